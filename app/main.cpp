@@ -1,0 +1,11 @@
+#include "app/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ten Frame Edition"));
+    openWindow<Main>();
+    return app.exec();
+}

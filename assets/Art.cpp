@@ -1,0 +1,105 @@
+#include "assets/Art.h"
+
+#include "assets/ArtDraw.h"
+
+#include <QHash>
+#include <QPainter>
+
+namespace {
+
+QSize sizeOf(ArtId id)
+{
+    switch (id) {
+    case ArtId::MenuBackground: return {764, 580};
+    case ArtId::ShowNumButton: return {470, 79};
+    case ArtId::TenFramePracticeButton: return {362, 78};
+    case ArtId::AboutProgramButton: return {126, 88};
+    case ArtId::ExitButton: return {126, 88};
+    case ArtId::AboutBackground: return {670, 460};
+    case ArtId::AboutTitleBanner: return {427, 74};
+    case ArtId::WebsiteLink: return {427, 52};
+    case ArtId::VersionBadge: return {94, 76};
+    case ArtId::OkButton: return {155, 60};
+    case ArtId::YesButton: return {126, 88};
+    case ArtId::NoButton: return {126, 88};
+    case ArtId::NoNameBackground: return {522, 375};
+    case ArtId::GoBackButton: return {448, 88};
+    case ArtId::AreYouSureTenFrameBackground: return {467, 344};
+    case ArtId::SeeMarkTenFrameBackground: return {467, 344};
+    case ArtId::PracticeBackground: return {764, 580};
+    case ArtId::TimeBanner: return {160, 51};
+    case ArtId::TotalBanner: return {137, 51};
+    case ArtId::NumCorrectBanner: return {215, 51};
+    case ArtId::NumIncorrectBanner: return {215, 51};
+    case ArtId::NavBack: return {147, 582};
+    case ArtId::StartButton: return {126, 88};
+    case ArtId::CheckAnswerButton: return {126, 88};
+    case ArtId::QuestionPanel: return {142, 165};
+    case ArtId::GotoTenFrameButton: return {126, 88};
+    case ArtId::StopActButton: return {126, 88};
+    case ArtId::EnterNameBack: return {650, 482};
+    case ArtId::EraseNameButton: return {288, 54};
+    case ArtId::ClassPlayButton: return {448, 88};
+    case ArtId::LevelButton: return {146, 65};
+    case ArtId::LevelButtonTicked: return {146, 65};
+    case ArtId::RightArrow: return {88, 79};
+    case ArtId::HowmanyBack: return {678, 313};
+    case ArtId::FrameTile: return {79, 69};
+    case ArtId::TenFrameBoard: return {764, 580};
+    case ArtId::Counter1Disc: return {83, 78};
+    case ArtId::Counter2Disc: return {52, 49};
+    case ArtId::Counter3Disc: return {46, 42};
+    case ArtId::CorrectBanner: return {453, 251};
+    case ArtId::SorryBanner: return {453, 251};
+    case ArtId::ButtonBack1: return {317, 109};
+    case ArtId::ButtonBack2: return {317, 109};
+    case ArtId::Add1Button: return {147, 65};
+    case ArtId::Add10Button: return {147, 65};
+    case ArtId::Minus1Button: return {147, 65};
+    case ArtId::Minus10Button: return {147, 65};
+    case ArtId::ChooseTenFramesButton: return {106, 68};
+    case ArtId::SaveResultsButton: return {126, 88};
+    case ArtId::PrintResultsButton: return {126, 88};
+    case ArtId::SaveCompleteBackground: return {517, 382};
+    case ArtId::SaveCompleteIcon: return {48, 48};
+    }
+    return {1, 1};
+}
+
+quint64 cacheKey(ArtKey key, qreal dpr)
+{
+    return (quint64(key.id) << 32) | (quint64(key.index & 0xffff) << 16)
+           | quint64(qRound(dpr * 100) & 0xffff);
+}
+
+} // namespace
+
+QSize artSize(ArtKey key) { return sizeOf(key.id); }
+
+QImage renderArt(ArtKey key, qreal dpr)
+{
+    const QSize size = artSize(key);
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!drawMenuArt(key, p, size) && !drawPracticeArt(key, p, size) && !drawReportArt(key, p, size))
+        p.fillRect(QRect(QPoint(), size), Qt::magenta);
+    return image;
+}
+
+QPixmap artPixmap(ArtKey key, qreal dpr)
+{
+    // Pictures are drawn when first shown, so a window opens without drawing what it hides.
+    static QHash<quint64, QPixmap> cache;
+    const quint64 h = cacheKey(key, dpr);
+    auto it = cache.constFind(h);
+    if (it != cache.constEnd())
+        return *it;
+    QPixmap pm = QPixmap::fromImage(renderArt(key, dpr));
+    cache.insert(h, pm);
+    return pm;
+}

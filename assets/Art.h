@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+// Every picture of the program, drawn by our own code at its pixel size.
+enum class ArtId {
+    // Menu window
+    MenuBackground,
+    ShowNumButton,
+    TenFramePracticeButton,
+    AboutProgramButton,
+    ExitButton, // the menu's and the report's Exit
+    // About box
+    AboutBackground,
+    AboutTitleBanner,
+    WebsiteLink,
+    VersionBadge,
+    OkButton, // the About box's and SaveComplete's OK
+    // Dialogs
+    YesButton,
+    NoButton,
+    NoNameBackground,
+    GoBackButton,
+    AreYouSureTenFrameBackground,
+    SeeMarkTenFrameBackground,
+    // Practice window
+    PracticeBackground,
+    TimeBanner,
+    TotalBanner,
+    NumCorrectBanner,
+    NumIncorrectBanner,
+    NavBack,
+    StartButton,
+    CheckAnswerButton,
+    QuestionPanel,
+    GotoTenFrameButton,
+    StopActButton,
+    EnterNameBack,
+    EraseNameButton,
+    ClassPlayButton,
+    LevelButton,       // index 0..3: Easy, Medium, Hard, All
+    LevelButtonTicked, // index 0..3
+    RightArrow,
+    HowmanyBack,
+    FrameTile,    // index 1..8
+    TenFrameBoard, // index: the frame count 1..8
+    Counter1Disc,
+    Counter2Disc, // index: frame 1..6
+    Counter3Disc, // index: frame 1..8 (frames 1 and 8 alike)
+    CorrectBanner, // index 0..89: the number index + 10
+    SorryBanner,
+    ButtonBack1,
+    ButtonBack2,
+    Add1Button,
+    Add10Button,
+    Minus1Button,
+    Minus10Button,
+    ChooseTenFramesButton,
+    // Report
+    SaveResultsButton,
+    PrintResultsButton,
+    SaveCompleteBackground,
+    SaveCompleteIcon,
+};
+
+struct ArtKey
+{
+    ArtId id;
+    int index = 0;
+    friend bool operator==(const ArtKey&, const ArtKey&) = default;
+};
+
+// The picture's size in pixels, as the window design gives it.
+QSize artSize(ArtKey key);
+// The picture drawn for a screen of the given device pixel ratio; drawn once, then kept.
+QPixmap artPixmap(ArtKey key, qreal devicePixelRatio = 1.0);
+// Drawn afresh, not kept: for tools that look at every picture.
+QImage renderArt(ArtKey key, qreal devicePixelRatio = 1.0);

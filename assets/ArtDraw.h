@@ -1,0 +1,11 @@
+#pragma once
+
+#include "assets/Art.h"
+
+#include <QPainter>
+
+// Each family of pictures is drawn in its own file; a drawer returns false for a key it does
+// not know. The painter is set up in the picture's own pixels, (0,0) to size.
+bool drawMenuArt(ArtKey key, QPainter& p, QSize size);
+bool drawPracticeArt(ArtKey key, QPainter& p, QSize size);
+bool drawReportArt(ArtKey key, QPainter& p, QSize size);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// Shared brushes of the program's artwork: the same colours and the same button and panel
+// shapes on every window.
+namespace ArtKit {
+
+namespace Colors {
+inline const QColor Blue{38, 98, 214};
+inline const QColor Purple{128, 56, 184};
+inline const QColor Green{46, 160, 67};
+inline const QColor Red{214, 45, 45};
+inline const QColor Yellow{246, 200, 40};
+inline const QColor YellowGreen{166, 206, 57};
+inline const QColor Grey{150, 150, 156};
+inline const QColor Pink{244, 160, 196};
+inline const QColor Orange{245, 140, 30};
+} // namespace Colors
+
+// Liberation Sans, sized in pixels so a picture looks the same on every screen.
+QFont font(int pixelSize, bool bold = true);
+
+// Text centred in a box, made smaller until every line fits; '\n' breaks lines.
+void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const QColor& color,
+                    int maxPixelSize, bool bold = true, Qt::Alignment align = Qt::AlignCenter);
+
+// Text with a dark outline, readable on any background.
+void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QColor& fill,
+                      const QColor& outline, int maxPixelSize, qreal outlineWidth = 3);
+
+// A rounded, lightly shaded button filling the box, with its label in the middle.
+void drawButton(QPainter& p, const QRectF& box, const QColor& base, const QString& label,
+                const QColor& labelColor = Qt::white, int maxPixelSize = 26);
+
+// A rounded panel with an optional heading strip along its top.
+void drawPanel(QPainter& p, const QRectF& box, const QColor& base, const QString& heading = {},
+               qreal headingHeight = 0, const QColor& headingColor = Qt::white);
+
+// A vertical gradient from one colour to another over the box.
+void fillGradient(QPainter& p, const QRectF& box, const QColor& top, const QColor& bottom);
+
+QColor lighter(const QColor& c, int percent = 140);
+QColor darker(const QColor& c, int percent = 140);
+
+} // namespace ArtKit

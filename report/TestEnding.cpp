@@ -1,0 +1,6 @@
+#include "report/TestEnding.h"
+
+#include "practice/TenFrameAct.h"
+
+void TenFrameAct::EndLVL() {}
+void TenFrameAct::ABORTENDLVL() {}

@@ -1,0 +1,188 @@
+#include "FakeSound.h"
+
+#include "app/About.h"
+#include "app/Main.h"
+#include "app/Twips.h"
+#include "practice/NoName.h"
+
+#include <QDesktopServices>
+#include <QtTest>
+
+// Catches the About box's requests to open the web site.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void closeAll()
+    {
+        const auto windows = Windows::all();
+        for (Window* w : windows)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void cleanup() { closeAll(); }
+
+    void twipsRoundToNearestPixel_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("exact") << 11460 << 764;
+        QTest::newRow("rounds down") << 1810 << 121;
+        QTest::newRow("half rounds up") << 1105 << 74;
+        QTest::newRow("negative") << -120 << -8;
+        QTest::newRow("zero") << 0 << 0;
+    }
+    void twipsRoundToNearestPixel()
+    {
+        QFETCH(int, twips);
+        QFETCH(int, pixels);
+        QCOMPARE(px(twips), pixels);
+    }
+
+    void placesReadBackInTwips()
+    {
+        QWidget parent;
+        Image img(&parent, QStringLiteral("x"), {ArtId::OkButton}, 1810, 2640);
+        QCOMPARE(img.left(), 1810);
+        QCOMPARE(img.top(), 2640);
+        QCOMPARE(img.pos(), QPoint(121, 176));
+        img.setTop(-120);
+        QCOMPARE(img.left(), 1810);
+        QCOMPARE(img.top(), -120);
+        QCOMPARE(img.size(), QSize(155, 60));
+    }
+
+    void decimalTextReadsLikeAHandWrittenCount_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<long long>("value");
+        QTest::newRow("plain") << "42" << 42LL;
+        QTest::newRow("empty") << "" << 0LL;
+        QTest::newRow("question mark") << "?" << 0LL;
+        QTest::newRow("leading blanks") << "  7" << 7LL;
+        QTest::newRow("negative") << "-3" << -3LL;
+        QTest::newRow("trailing text") << "12abc" << 12LL;
+        QTest::newRow("word") << "Question" << 0LL;
+    }
+    void decimalTextReadsLikeAHandWrittenCount()
+    {
+        QFETCH(QString, text);
+        QFETCH(long long, value);
+        QCOMPARE(decimalValue(text), value);
+    }
+
+    void startUpPlaysTheWelcomeOnce()
+    {
+        FakeSound sound;
+        Main* menu = openWindow<Main>();
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->windowTitle(), QStringLiteral("Welcome To Zorvik Quillan  - Ten Frame Edition"));
+        QCOMPARE(menu->size(), QSize(763, 580));
+        QCOMPARE(sound.calls, QStringList({"stop", "play BACK.WAV"}));
+        // opening it again only brings it to the front
+        QCOMPARE(openWindow<Main>(), menu);
+        QCOMPARE(sound.calls.size(), 2);
+    }
+
+    void menuButtonsStandAtTheirPlaces()
+    {
+        Main* menu = openWindow<Main>();
+        struct Place { QString name; int left, top; QSize size; };
+        const Place places[] = {
+            {"ShowNumButton", 2280, 2160, {470, 79}},
+            {"TenFramePracticeButton", 3000, 3720, {362, 78}},
+            {"AboutProgram", 7200, 7245, {126, 88}},
+            {"ExitButton", 9480, 7250, {126, 88}},
+        };
+        for (const Place& p : places) {
+            auto* img = menu->findChild<Image*>(p.name);
+            QVERIFY2(img, qPrintable(p.name));
+            QCOMPARE(img->left(), p.left);
+            QCOMPARE(img->top(), p.top);
+            QCOMPARE(img->size(), p.size);
+        }
+    }
+
+    void aboutOpensOnceAndOkClosesIt()
+    {
+        Main* menu = openWindow<Main>();
+        QTest::mouseClick(menu->AboutProgram, Qt::LeftButton);
+        QTest::mouseClick(menu->AboutProgram, Qt::LeftButton);
+        int abouts = 0;
+        for (Window* w : Windows::all())
+            abouts += w->Name() == QLatin1String("About");
+        QCOMPARE(abouts, 1);
+        About* about = findWindow<About>();
+        QCOMPARE(about->windowTitle(), QStringLiteral("About This Program"));
+        QCOMPARE(about->size(), QSize(669, 459));
+        QTest::mouseClick(about->OkButton, Qt::LeftButton);
+        QVERIFY(!findWindow<About>());
+        QVERIFY(findWindow<Main>());
+    }
+
+    void eachLinkClickAsksAgain()
+    {
+        UrlCatcher catcher;
+        const QString scheme = QUrl(About::WebsiteAddress()).scheme();
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        About* about = openWindow<About>();
+        QTest::mouseClick(about->WebsiteLink, Qt::LeftButton);
+        QTest::mouseClick(about->WebsiteLink, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(catcher.urls.size(), 2);
+        QCOMPARE(catcher.urls.first(), QUrl(About::WebsiteAddress()));
+        QVERIFY(findWindow<About>());
+    }
+
+    void exitClosesEveryWindow()
+    {
+        FakeSound sound;
+        Main* menu = openWindow<Main>();
+        openWindow<About>();
+        openWindow<NoName>();
+        sound.calls.clear();
+        QTest::mouseClick(menu->ExitButton, Qt::LeftButton);
+        QVERIFY(Windows::all().isEmpty());
+        QCOMPARE(sound.calls, QStringList({"stop"}));
+    }
+
+    void closingTheMenuByItsTitleBarLeavesOthersOpen()
+    {
+        FakeSound sound;
+        Main* menu = openWindow<Main>();
+        openWindow<About>();
+        sound.calls.clear();
+        menu->close();
+        QVERIFY(!findWindow<Main>());
+        QVERIFY(findWindow<About>());
+        QVERIFY(sound.calls.isEmpty());
+        // a menu opened again starts afresh, with its welcome
+        Main* again = openWindow<Main>();
+        QVERIFY(again != nullptr);
+        QCOMPARE(sound.calls, QStringList({"stop", "play BACK.WAV"}));
+    }
+
+    void closedWindowsStopTheirTimers()
+    {
+        auto* about = openWindow<About>();
+        auto* timer = new QTimer(about);
+        timer->start(1000);
+        about->close();
+        QVERIFY(!timer->isActive());
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"
