@@ -1,2 +1,83 @@
+// Speed and memory of the program's main moments, measured headless.
+
+#include "app/Main.h"
+#include "app/Sound.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+#include <cstdio>
+
+namespace {
+
+class Silence : public SoundSink
+{
+public:
+    void play(const QString&) override {}
+    void stop() override {}
+};
+
+long residentKiB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
+}
+
+void closeAll()
+{
+    const auto windows = Windows::all();
+    for (Window* w : windows)
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The menu is "shown" once it has been painted.
+void showMenu()
+{
+    Main* menu = openWindow<Main>();
+    benchmark::DoNotOptimize(menu->grab());
+}
+
+void BM_MenuStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        showMenu();
+        state.PauseTiming();
+        closeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MenuStart)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A start as the pupil sees it: the application comes up and the menu is painted,
+    // its pictures drawn for the first time.
+    const long before = residentKiB();
+    QElapsedTimer cold;
+    cold.start();
+    QApplication app(argc, argv);
+    Silence silence;
+    setSoundSink(&silence);
+    showMenu();
+    const double coldMs = cold.nsecsElapsed() / 1e6;
+    const long after = residentKiB();
+    closeAll();
+    std::printf("cold start until the menu is shown: %.1f ms, memory it took: %ld KiB "
+                "(resident %ld KiB)\n",
+                coldMs, after - before, after);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setSoundSink(nullptr);
+    return 0;
+}
