@@ -1,5 +1,7 @@
 #include "app/Sound.h"
 
+#include "assets/SoundFiles.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,17 +31,27 @@ bool looksLikeWav(const QString& path)
 }
 
 // Plays through QSoundEffect, one effect kept per file so that a repeated sound starts at once.
+// An effect still loading starts when it is ready, unless another sound or a stop came first.
 class EffectSink : public SoundSink
 {
 public:
+    EffectSink()
+    {
+        if (!hasOutput())
+            return;
+        for (std::string_view name : kSoundFiles)
+            effectFor(playableSoundSource(
+                QDir(ProgramFolder()).filePath(QString::fromLatin1(name.data(), qsizetype(name.size())))));
+        effectFor(kDefaultSound);
+    }
+
     void play(const QString& path) override
     {
         stop();
         if (!hasOutput())
             return;
-        QSoundEffect* effect = effectFor(playableSoundSource(path));
-        m_current = effect;
-        effect->play();
+        m_current = effectFor(playableSoundSource(path));
+        startIfReady(m_current);
     }
 
     void stop() override
@@ -57,21 +69,27 @@ private:
         return any;
     }
 
+    void startIfReady(QSoundEffect* effect)
+    {
+        if (effect != m_current)
+            return;
+        if (effect->status() == QSoundEffect::Ready) {
+            effect->play();
+        } else if (effect->status() == QSoundEffect::Error && effect->source() != QUrl(kDefaultSound)) {
+            // a file that turns out unreadable plays the default sound in its place
+            m_current = effectFor(kDefaultSound);
+            startIfReady(m_current);
+        }
+    }
+
     QSoundEffect* effectFor(const QString& source)
     {
         QSoundEffect*& effect = m_effects[source];
         if (!effect) {
             effect = new QSoundEffect(QCoreApplication::instance());
-            effect->setSource(source.startsWith(QLatin1String("qrc:")) ? QUrl(source)
-                                                                        : QUrl::fromLocalFile(source));
-            QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
-                // A file that turns out unreadable plays the default sound in its place.
-                if (effect->status() == QSoundEffect::Error && m_current == effect
-                    && effect->source() != QUrl(kDefaultSound)) {
-                    m_current = effectFor(kDefaultSound);
-                    m_current->play();
-                }
-            });
+            QSoundEffect* e = effect;
+            QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] { startIfReady(e); });
+            e->setSource(source.startsWith(QLatin1String("qrc:")) ? QUrl(source) : QUrl::fromLocalFile(source));
         }
         return effect;
     }

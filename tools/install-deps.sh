@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xdotool imagemagick cups cups-client printer-driver-cups-pdf poppler-utils libbenchmark-dev)
+  packages+=(xvfb xdotool imagemagick cups cups-client printer-driver-cups-pdf poppler-utils
+             libbenchmark-dev pulseaudio pulseaudio-utils)
 fi
 
 missing=()
