@@ -9,9 +9,17 @@ bash tools/build.sh
 
 stop_servers() {
   bash "$root/tools/pulse.sh" stop || true
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap stop_servers EXIT
 eval "$(bash tools/pulse.sh start)"
+
+# A private X display for the end-to-end tests; Xvfb names it once it is ready.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
+export TENFRAME_E2E_DISPLAY=":$display_number"
 
 cd build
 ctest --output-on-failure -j"$(nproc)"
