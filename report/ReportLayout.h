@@ -93,7 +93,7 @@ constexpr std::array<int, 4> ColumnLineXs{2160, 4080, 6120, 8520}; // Line1 .. L
 constexpr int ColumnLineTop = 720;
 constexpr int ColumnLineBottom = 9840;
 
-// The header: name, left, top, width; all 255 high and left-aligned.
+// The header labels with their design captions; all are 255 high and left-aligned.
 struct HeaderLabel
 {
     std::string_view name;
