@@ -1,6 +1,229 @@
 #include "report/MarkTenFrame.h"
 
-MarkTenFrame::MarkTenFrame()
-    : Window(QStringLiteral("Here Are Your Results"), 12600, 9855, TitleButtons::Close)
+#include "app/Clock.h"
+#include "app/Sound.h"
+#include "app/Twips.h"
+#include "practice/TenFrameAct.h"
+#include "report/ReportPrinter.h"
+#include "report/ResultsFile.h"
+#include "report/SaveComplete.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+using namespace ReportLayout;
+
+namespace {
+
+QString name(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+QString designCaption(Column column, int row)
 {
+    switch (column) {
+    case Column::Cans:
+    case Column::Time:
+        return QStringLiteral("0");
+    case Column::Ans:
+        // the design's last answer placeholder repeats the row above
+        return QStringLiteral("Question%1").arg(row == Rows ? Rows - 1 : row);
+    case Column::Q:
+    case Column::Correct:
+        break;
+    }
+    return QStringLiteral("Question%1").arg(row);
 }
+
+QRect pixelBox(int left, int top, int width, int height)
+{
+    // A one-pixel outline covers the box's first and last pixel on each side.
+    return QRect(px(left), px(top), px(width) - 1, px(height) - 1);
+}
+
+// Tells the pupil, without holding up the report, why something did not happen.
+void showProblem(QWidget* window, const QString& objectName, const QString& title,
+                 const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
+    box->setObjectName(objectName);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+MarkTenFrame::MarkTenFrame()
+    : Window(QStringLiteral("Here Are Your Results"), ClientWidth, ClientHeight,
+             TitleButtons::Close)
+{
+    setBackgroundColor(Qt::white);
+
+    std::array<QLabel*, HeaderLabels.size()> header{};
+    for (std::size_t i = 0; i < HeaderLabels.size(); ++i) {
+        const HeaderLabel& h = HeaderLabels[i];
+        header[i] = makeLabel(this, name(h.name), name(h.caption), h.left, h.top, h.width,
+                              HeaderLabelHeight, {});
+    }
+    StudentNamELBL = header[0];
+    DateLBL = header[1];
+    TimeLBL = header[2];
+    MyTime = header[3];
+    Label1 = header[4];
+    NumberCorrect = header[5];
+    ScoreLBL = header[6];
+    Label3 = header[7];
+    TotalLBL = header[8];
+
+    std::array<QLabel*, Headings.size()> headings{};
+    for (std::size_t i = 0; i < Headings.size(); ++i) {
+        const Heading& h = Headings[i];
+        headings[i] = makeLabel(this, name(h.name), name(h.caption), h.left, HeadingTop, h.width,
+                                HeadingHeight,
+                                {.underline = true,
+                                 .alignment = h.centred ? Qt::AlignHCenter : Qt::AlignLeft});
+    }
+    Label4 = headings[0];
+    YourAns = headings[1];
+    Label5 = headings[2];
+    Label6 = headings[3];
+    Label2 = headings[4];
+
+    for (int row = 1; row <= Rows; ++row)
+        for (Column c : AllColumns)
+            m_rows[int(c)][row - 1] = makeLabel(
+                this, name(columnPlace(c).name) + QString::number(row), designCaption(c, row),
+                rowLabelLeft(c, row), rowLabelTop(c, row), rowLabelWidth(c, row), RowLabelHeight,
+                {.alignment = Qt::AlignHCenter});
+
+    SaveResults = new Image(this, QStringLiteral("SaveResults"), {ArtId::SaveResultsButton},
+                            ButtonLeft, SaveResultsTop, ButtonWidth, ButtonHeight);
+    PrintResults = new Image(this, QStringLiteral("PrintResults"), {ArtId::PrintResultsButton},
+                             ButtonLeft, PrintResultsTop, ButtonWidth, ButtonHeight);
+    ExitButton = new Image(this, QStringLiteral("ExitButton"), {ArtId::ExitButton}, ButtonLeft,
+                           ExitButtonTop, ButtonWidth, ButtonHeight);
+
+    StudentNameTXT = makeTextBox(this, QStringLiteral("StudentNameTXT"), QString(), ButtonLeft,
+                                 3000, 1815, 285, programFont(12, true));
+    Date2LBL = makeLabel(this, QStringLiteral("Date2LBL"), QString(), ButtonLeft, 3480, 1455, 255,
+                         {.transparent = false});
+    TimeLBL2 = makeLabel(this, QStringLiteral("TimeLBL2"), QStringLiteral("Time"), ButtonLeft,
+                         3840, 1455, 255, {.pointSize = 8.25, .bold = false, .transparent = false});
+
+    connect(SaveResults, &Image::clicked, this, &MarkTenFrame::SaveResults_Click);
+    connect(PrintResults, &Image::clicked, this, &MarkTenFrame::PrintResults_Click);
+    connect(ExitButton, &Image::clicked, this, &MarkTenFrame::ExitButton_Click);
+}
+
+QLabel* MarkTenFrame::rowLabel(Column column, int row) const
+{
+    return m_rows[int(column)][row - 1];
+}
+
+void MarkTenFrame::paintDesign(QPainter& p)
+{
+    p.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    p.setBrush(Qt::NoBrush);
+    for (const Box& b : {HeaderBox, HeadingBand})
+        p.drawRect(pixelBox(b.left, b.top, b.width, b.height));
+    for (int row = 1; row <= Rows; ++row)
+        p.drawRect(pixelBox(0, stripeTop(row), StripeWidth, StripeHeight));
+    for (int x : ColumnLineXs)
+        p.drawLine(px(x), px(ColumnLineTop), px(x), px(ColumnLineBottom));
+}
+
+void MarkTenFrame::Form_Load()
+{
+    SeeCorrect();
+    StampReport();
+}
+
+void MarkTenFrame::StampReport()
+{
+    if (const TenFrameAct* practice = findWindow<TenFrameAct>())
+        StudentNameTXT->setText(practice->StudentNameTXT->text());
+    DateLBL->setText(QStringLiteral("Date: ") + ReportDateText());
+    Date2LBL->setText(ReportDateText());
+    Date2LBL->hide();
+    StudentNameTXT->hide();
+    TimeLBL2->hide();
+    TimeLBL2->setText(ReportTimeText());
+}
+
+void MarkTenFrame::SeeCorrect()
+{
+    for (int row = 1; row <= Rows; ++row) {
+        const bool same = rowLabel(Column::Cans, row)->text() == rowLabel(Column::Ans, row)->text();
+        rowLabel(Column::Correct, row)->setText(same ? QStringLiteral("Correct")
+                                                     : QStringLiteral("Incorrect"));
+    }
+    for (int row = 1; row <= Rows; ++row)
+        if (rowLabel(Column::Q, row)->text().isEmpty())
+            rowLabel(Column::Correct, row)->setText(QString());
+}
+
+void MarkTenFrame::ExitButton_Click() { close(); }
+
+void MarkTenFrame::setButtonsVisible(bool visible)
+{
+    SaveResults->setVisible(visible);
+    PrintResults->setVisible(visible);
+    ExitButton->setVisible(visible);
+}
+
+void MarkTenFrame::PrintResults_Click()
+{
+    setButtonsVisible(false);
+    setFixedWidth(px(PrintingClientWidth));
+    const QString failure = reportPrinter().print(
+        *this, QStringLiteral("Results - ") + StudentNameTXT->text());
+    setButtonsVisible(true);
+    setFixedWidth(px(ClientWidth));
+    if (!failure.isEmpty())
+        showProblem(this, QStringLiteral("PrintFailedMessage"), QStringLiteral("Not Printed"),
+                    QStringLiteral("The results could not be printed: ") + failure);
+}
+
+void MarkTenFrame::SaveResults_Click()
+{
+    ResultsReport report{
+        .pupilName = StudentNameTXT->text(),
+        .dateText = Date2LBL->text(),
+        .timeText = TimeLBL2->text(),
+        .totalSeconds = MyTime->text(),
+        .score = ScoreLBL->text(),
+        .outOf = TotalLBL->text(),
+        .rows = {},
+    };
+    for (int row = 1; row <= Rows; ++row)
+        for (Column c : AllColumns)
+            report.rows[row - 1][int(c)] = rowLabel(c, row)->text();
+
+    const QString failure =
+        WriteResultsFile(ProgramFolder(), ResultsFileName(report), ResultsFileContents(report));
+    if (!failure.isEmpty()) {
+        showProblem(this, QStringLiteral("SaveFailedMessage"), QStringLiteral("Not Saved"),
+                    QStringLiteral("The results were not saved: ") + failure);
+        return;
+    }
+    openWindow<SaveComplete>();
+}
+
+QString ReportDateText(const QDate& date, const QLocale& locale)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::LongFormat),
+             locale.monthName(date.month(), QLocale::LongFormat), QString::number(date.day()),
+             QString::number(date.year()).rightJustified(4, QLatin1Char('0')));
+}
+
+QString ReportDateText() { return ReportDateText(currentDateTime().date()); }
+
+QString ReportTimeText(const QTime& time)
+{
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1-%2 %3")
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QString ReportTimeText() { return ReportTimeText(currentDateTime().time()); }

@@ -1,1 +1,102 @@
 #include "report/ResultsFile.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F; 0 where the code page leaves the byte undefined, in which
+// case the byte stands for the control character of the same number.
+constexpr std::array<char16_t, 32> kHighControls{
+    u'\u20AC', 0,         u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', 0,         u'\u017D', 0,
+    0,         u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', 0,         u'\u017E', u'\u0178'};
+
+char windows1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        const char32_t mapped = kHighControls[i] ? kHighControls[i] : char32_t(0x80 + i);
+        if (c == mapped)
+            return char(0x80 + i);
+    }
+    return '?';
+}
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+} // namespace
+
+QByteArray toWindows1252(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    // by code point, so a character beyond the first 65536 becomes one "?", not two
+    for (char32_t c : text.toUcs4())
+        bytes.append(windows1252Byte(c));
+    return bytes;
+}
+
+QString FileNamePart(const QString& pupilName)
+{
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    QString part = pupilName;
+    for (QChar& c : part)
+        if (c.unicode() < 32 || forbidden.contains(c))
+            c = QLatin1Char('_');
+    return part;
+}
+
+QString ResultsFileName(const ResultsReport& report)
+{
+    return QStringLiteral("Mental Math Test ") + FileNamePart(report.pupilName)
+           + QStringLiteral("- ") + report.dateText + QStringLiteral("- ") + report.timeText
+           + QStringLiteral(".txt");
+}
+
+QByteArray ResultsFileContents(const ResultsReport& report)
+{
+    QStringList lines{
+        QStringLiteral("Ten Frame Practice - ") + report.pupilName + QLatin1Char('-')
+            + report.dateText,
+        QStringLiteral("Time Test Was Taken - ") + report.timeText,
+        QStringLiteral("Time To Complete - ") + report.totalSeconds + QStringLiteral(" Seconds."),
+        QStringLiteral("Number Correct: ") + report.score + QStringLiteral(" Out Of ")
+            + report.outOf + QStringLiteral(" Questions."),
+        QString(),
+        QStringLiteral("Question Asked: Your Answer: Correct Answer: Correct Or Incorrect:"
+                       "Time To Answer:"),
+    };
+    for (int row = 1; row <= ReportLayout::Rows; ++row) {
+        const auto& c = report.rows[row - 1];
+        // From row 10 on the seconds stand one blank closer; the file keeps that layout exactly.
+        lines << c[0] + blanks(9) + c[1] + blanks(16) + c[2] + blanks(13) + c[3]
+                     + blanks(row < 10 ? 13 : 12) + c[4];
+    }
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += toWindows1252(line) + "\r\n";
+    return bytes;
+}
+
+QString WriteResultsFile(const QString& programFolder, const QString& fileName,
+                         const QByteArray& contents)
+{
+    const QString folder = QDir(programFolder).filePath(ResultsFolderName());
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the folder \"%1\" could not be made.")
+            .arg(QDir::toNativeSeparators(folder));
+
+    // Written beside the old file and put in its place only when complete, so a save that
+    // fails leaves an earlier file of that name as it was.
+    QSaveFile file(QDir(folder).filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("the file could not be made in the folder \"%1\" (%2).")
+            .arg(QDir::toNativeSeparators(folder), file.errorString());
+    if (file.write(contents) != contents.size() || !file.commit())
+        return QStringLiteral("the file could not be written in the folder \"%1\" (%2).")
+            .arg(QDir::toNativeSeparators(folder), file.errorString());
+    return {};
+}

@@ -1,1 +1,38 @@
 #pragma once
+
+#include "report/ReportLayout.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+// What a results file is made of: the report's captions as they stand when Save is pressed.
+struct ResultsReport
+{
+    QString pupilName;
+    QString dateText;
+    QString timeText;
+    QString totalSeconds;
+    QString score;
+    QString outOf;
+    // rows[row - 1][column], in the column order of the report
+    std::array<std::array<QString, ReportLayout::Columns>, ReportLayout::Rows> rows;
+};
+
+// The folder of the program folder where results are saved.
+inline QString ResultsFolderName() { return QStringLiteral("ZidEviviZuruDezez"); }
+
+// The pupil name with every character that a Windows file name cannot hold made "_".
+QString FileNamePart(const QString& pupilName);
+// e.g. "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt"
+QString ResultsFileName(const ResultsReport& report);
+// The whole file, byte for byte: 30 lines in Windows-1252, each ending in CR LF.
+QByteArray ResultsFileContents(const ResultsReport& report);
+// One byte per character; a character that Windows-1252 lacks becomes "?".
+QByteArray toWindows1252(const QString& text);
+
+// Writes the file into the results folder of programFolder, making the folder when missing.
+// Returns why it could not, in words for the pupil, or an empty text when the file is saved.
+// A failed save leaves an earlier file of the same name as it was.
+QString WriteResultsFile(const QString& programFolder, const QString& fileName,
+                         const QByteArray& contents);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest, with the
-# servers the tests talk to started here and stopped again afterwards.
+# servers the tests talk to started here and stopped again afterwards: a PulseAudio sound
+# server, a CUPS print server with a PDF printer as the default, and an X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -9,10 +10,14 @@ bash tools/build.sh
 
 stop_servers() {
   bash "$root/tools/pulse.sh" stop || true
+  bash "$root/tools/cups.sh" stop || true
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap stop_servers EXIT
 eval "$(bash tools/pulse.sh start)"
+bash tools/cups.sh start
+TENFRAME_PDF_DIR="$(bash tools/cups.sh outdir)"
+export TENFRAME_PDF_DIR
 
 # A private X display for the end-to-end tests; Xvfb names it once it is ready.
 exec {display_fd}<> <(:)

@@ -1,0 +1,164 @@
+#include "ReportFixture.h"
+
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace ReportFixture;
+
+// Prints the report on a real print server: CUPS with the cups-pdf printer "PDF" as the
+// default, as tools/test.sh sets it up. The page comes back as a PDF file holding a picture,
+// which is compared with the window's own picture.
+namespace {
+
+const QString kPrinter = QStringLiteral("PDF");
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+QStringList pdfFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// The rectangle of the picture's ink: everything darker than light grey.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// How far apart two pictures of the same size are: the largest difference of grey level
+// between two pixels at the same place, 0 to 255.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
+    return largest;
+}
+
+QImage reduced(const QImage& image, QSize size)
+{
+    return image.convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+class ReportCupsPrintTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_outFolder;
+    QString m_pdf;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        if (printer.printerName() != kPrinter)
+            QFAIL("The print test needs a CUPS server whose default printer is the cups-pdf "
+                  "printer \"PDF\". tools/test.sh starts one; by hand: tools/cups.sh start, and "
+                  "export TENFRAME_PDF_DIR=$(tools/cups.sh outdir).");
+        m_outFolder = qEnvironmentVariable("TENFRAME_PDF_DIR");
+        if (m_outFolder.isEmpty())
+            QFAIL("TENFRAME_PDF_DIR must name the folder where the PDF printer leaves its files "
+                  "(tools/cups.sh outdir tells it).");
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
+            || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QFAIL("pdfinfo and pdftoppm (poppler-utils) are needed to read the printed page.");
+    }
+
+    void cleanup()
+    {
+        closeAll();
+        if (!m_pdf.isEmpty())
+            QFile::remove(m_pdf);
+    }
+
+    void printedPageIsTheReportWithoutItsButtons()
+    {
+        const QString pupil = QStringLiteral("Print Check %1").arg(QCoreApplication::applicationPid());
+        practiceAfter(7, pupil)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        // the part of the window that is printed: everything left of the column of buttons
+        const QImage expected = r->grab().toImage().copy(0, 0, 704, 657);
+        const QStringList filesBefore = pdfFiles(m_outFolder);
+
+        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+
+        QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
+        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QCOMPARE(r->width(), 840);
+
+        // cups-pdf writes the file some time after the job is handed over; it is complete
+        // once the printer's queue is empty
+        QString& pdf = m_pdf;
+        auto jobDone = [&] {
+            const QStringList now = pdfFiles(m_outFolder);
+            for (const QString& f : now)
+                if (!filesBefore.contains(f))
+                    pdf = QDir(m_outFolder).filePath(f);
+            return !pdf.isEmpty() && QFileInfo(pdf).size() > 0
+                   && run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty();
+        };
+        QVERIFY2(QTest::qWaitFor(jobDone, 60000),
+                 qPrintable("no PDF came out in " + m_outFolder));
+
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Results - ") + pupil), qPrintable(info));
+
+        QTemporaryDir work;
+        const QString stem = work.filePath(QStringLiteral("page"));
+        run(QStringLiteral("pdftoppm"), {"-r", "96", "-png", "-singlefile", pdf, stem});
+        QImage page(stem + QStringLiteral(".png"));
+        QVERIFY2(!page.isNull(), "pdftoppm gave no picture of the page");
+        page = page.convertToFormat(QImage::Format_RGB32);
+
+        // One picture on the page, shaped like the printed part of the window: a page that
+        // showed the buttons would be wider.
+        const QRect ink = inkBounds(page);
+        QVERIFY(ink.width() > 300);
+        const double shape = double(ink.width()) / ink.height();
+        QVERIFY2(qAbs(shape - 704.0 / 657.0) < 0.02, qPrintable(QString::number(shape)));
+        const QRect margin = ink.adjusted(-2, -2, 2, 2);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (!margin.contains(x, y) && qGray(page.pixel(x, y)) < 245)
+                    QFAIL(qPrintable(QStringLiteral("something printed at %1,%2 beside the report").arg(x).arg(y)));
+
+        // The picture matches the window's, compared at a quarter of its size, where the
+        // blur of scaling has gone; a single missing number would stand out.
+        const QSize quarter(176, 164);
+        const QImage printed = reduced(page.copy(ink), quarter);
+        const int difference = largestDifference(printed, reduced(expected, quarter));
+        r->rowLabel(Column::Time, 7)->hide();
+        const QImage oneNumberLess = r->grab().toImage().copy(0, 0, 704, 657);
+        const int otherDifference = largestDifference(printed, reduced(oneNumberLess, quarter));
+        qInfo("largest grey difference: %d to the report, %d to it without one number", difference,
+              otherDifference);
+        QVERIFY2(difference < 64, qPrintable(QString::number(difference)));
+        QVERIFY2(otherDifference >= 64, qPrintable(QString::number(otherDifference)));
+    }
+};
+
+QTEST_MAIN(ReportCupsPrintTest)
+#include "ReportCupsPrintTest.moc"

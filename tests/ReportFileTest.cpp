@@ -1,0 +1,307 @@
+#include "ReportFixture.h"
+
+#include "app/Sound.h"
+#include "report/ResultsFile.h"
+#include "report/SaveComplete.h"
+
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+using namespace ReportFixture;
+
+namespace {
+
+const QString kDate = QStringLiteral("Friday May 4 2012");
+const QString kTime = QStringLiteral("02-35 PM");
+
+QByteArray blanks(int n) { return QByteArray(n, ' '); }
+
+// A row line as a reader of the file sees it: the captions with their fixed gaps.
+QByteArray rowLine(const QStringList& c, int row)
+{
+    return c[0].toLatin1() + blanks(9) + c[1].toLatin1() + blanks(16) + c[2].toLatin1() + blanks(13)
+           + c[3].toLatin1() + blanks(row < 10 ? 13 : 12) + c[4].toLatin1();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Root may write anywhere; for the length of a save the test gets the rights of an ordinary
+// user, as the pupil has them.
+class OrdinaryUser
+{
+public:
+    OrdinaryUser() : m_root(geteuid() == 0)
+    {
+        if (m_root)
+            setfsuid(65534);
+    }
+    ~OrdinaryUser()
+    {
+        if (m_root)
+            setfsuid(0);
+    }
+    bool dropped() const { return !m_root || setfsuid(uid_t(-1)) == 65534; }
+
+private:
+    bool m_root;
+};
+
+} // namespace
+
+class ReportFileTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir* m_folder = nullptr;
+
+    QString resultsFolder() const { return m_folder->filePath(QStringLiteral("ZidEviviZuruDezez")); }
+    QString resultsPath(const QString& namePart) const
+    {
+        return resultsFolder() + QStringLiteral("/Mental Math Test ") + namePart + "- " + kDate
+               + "- " + kTime + ".txt";
+    }
+    static MarkTenFrame* reportAfter(int answers, const QString& pupil,
+                                     const QString& testSize = QStringLiteral("24"))
+    {
+        practiceAfter(answers, pupil, testSize)->EndLVL();
+        return findWindow<MarkTenFrame>();
+    }
+    static QMessageBox* saveFailedMessage(MarkTenFrame* r)
+    {
+        return r->findChild<QMessageBox*>(QStringLiteral("SaveFailedMessage"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = new QTemporaryDir;
+        QVERIFY(m_folder->isValid());
+        // open to others, as a program folder is, so the ordinary user below can reach it
+        QFile::setPermissions(m_folder->path(), QFile::Permissions(0x7755));
+        setProgramFolder(m_folder->path());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        fixClock(QDateTime(QDate(2012, 5, 4), QTime(14, 35)));
+    }
+    void cleanup()
+    {
+        closeAll();
+        setClockForTesting(nullptr);
+        setProgramFolder(QString());
+        QFile::setPermissions(resultsFolder(), QFile::Permissions(0x7755));
+        delete m_folder;
+        m_folder = nullptr;
+    }
+
+    void savedFileHoldsTheReport_data()
+    {
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<QString>("testSize");
+        QTest::addColumn<bool>("stoppedEarly");
+        QTest::newRow("24 answers") << 24 << "24" << false;
+        QTest::newRow("Hard, 23 answers") << 23 << "23" << false;
+        QTest::newRow("stopped after 3") << 3 << "24" << true;
+    }
+    void savedFileHoldsTheReport()
+    {
+        QFETCH(int, answers);
+        QFETCH(QString, testSize);
+        QFETCH(bool, stoppedEarly);
+        TenFrameAct* p = practiceAfter(answers, QStringLiteral("Class"), testSize);
+        stoppedEarly ? p->ABORTENDLVL() : p->EndLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+
+        const QByteArray bytes = readAll(resultsPath(QStringLiteral("Class")));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.takeLast(), QByteArray());
+        QCOMPARE(lines.size(), 30);
+        for (QByteArray& line : lines) {
+            QVERIFY(line.endsWith('\r'));
+            line.chop(1);
+            QVERIFY(!line.contains('\r'));
+        }
+        const QString outOf = stoppedEarly ? QString::number(answers) : testSize;
+        QCOMPARE(lines[0], "Ten Frame Practice - Class-" + kDate.toLatin1()); // no byte-order mark
+        QCOMPARE(lines[1], "Time Test Was Taken - " + kTime.toLatin1());
+        QCOMPARE(lines[2], "Time To Complete - " + QByteArray::number(100 + answers) + " Seconds.");
+        QCOMPARE(lines[3], "Number Correct: " + QByteArray::number(rightAnswers(answers)) + " Out Of "
+                               + outOf.toLatin1() + " Questions.");
+        QCOMPARE(lines[4], QByteArray());
+        QCOMPARE(lines[5], QByteArray("Question Asked: Your Answer: Correct Answer: "
+                                      "Correct Or Incorrect:Time To Answer:"));
+        QCOMPARE(lines[5].size(), 81);
+        for (int row = 1; row <= 24; ++row) {
+            const QByteArray& line = lines[5 + row];
+            if (row <= answers)
+                QCOMPARE(line, rowLine(recordTexts(record(row)), row));
+            else
+                QCOMPARE(line, blanks(row < 10 ? 51 : 50));
+        }
+
+        QVERIFY(findWindow<SaveComplete>());
+        QVERIFY(!saveFailedMessage(r));
+    }
+
+    void rowLinesKeepTheirFixedGaps()
+    {
+        ResultsReport report;
+        for (int row : {3, 12})
+            report.rows[row - 1] = {"Show: 45", "45", "45", "Correct", "7"};
+        const QList<QByteArray> lines = ResultsFileContents(report).split('\n');
+        const QByteArray row3 = lines[8].chopped(1);
+        const QByteArray row12 = lines[17].chopped(1);
+        QCOMPARE(row3, QByteArray("Show: 45         45                45             Correct             7"));
+        QCOMPARE(row3.size(), 71);
+        QCOMPARE(row3.indexOf("45", 8) + 1, 18);
+        QCOMPARE(row3.indexOf("45", 19) + 1, 36);
+        QCOMPARE(row3.indexOf("Correct") + 1, 51);
+        QCOMPARE(row12, QByteArray("Show: 45         45                45             Correct            7"));
+        QCOMPARE(row12.size(), 70);
+        QCOMPARE(lines[9].chopped(1), blanks(51));
+        QCOMPARE(lines[18].chopped(1), blanks(50));
+    }
+
+    void fileNameIsSafeWhileLineOneKeepsTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("namePart");
+        QTest::newRow("plain") << "Anna" << "Anna";
+        QTest::newRow("blanks kept") << "  Anna Lee " << "  Anna Lee ";
+        QTest::newRow("path characters") << "a\\b/c:d" << "a_b_c_d";
+        QTest::newRow("wildcards and quotes") << "*?\"<>|" << "______";
+        QTest::newRow("control characters") << QString("Tab\tEnd\x01\x1f") << "Tab_End__";
+        QTest::newRow("dots stay") << "..\\.." << ".._..";
+    }
+    void fileNameIsSafeWhileLineOneKeepsTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, namePart);
+        MarkTenFrame* r = reportAfter(24, name);
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(resultsPath(namePart)).fileName()});
+        const QByteArray bytes = readAll(resultsPath(namePart));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + name.toLatin1() + "-" + kDate.toLatin1());
+    }
+
+    void charactersOutsideWindows1252BecomeQuestionMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Class 2B" << QByteArray("Class 2B");
+        QTest::newRow("latin-1") << "Zoë Ñúñez ÿ ©" << QByteArray("Zo\xEB \xD1\xFA\xF1" "ez \xFF \xA9");
+        QTest::newRow("typographic") << QString::fromUtf8("€ „x“ ‘y’ – — … • ™")
+                                     << QByteArray("\x80 \x84x\x93 \x91y\x92 \x96 \x97 \x85 \x95 \x99");
+        QTest::newRow("letters of 0x80-0x9f") << QString::fromUtf8("ŠšŒœŽžŸƒˆ˜‰‹›†‡‚")
+                                              << QByteArray("\x8A\x9A\x8C\x9C\x8E\x9E\x9F\x83\x88\x98\x89\x8B\x9B\x86\x87\x82");
+        QTest::newRow("other scripts") << QString::fromUtf8("Łódź 日本") << QByteArray("?\xF3" "d? ??");
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+        QTest::newRow("C1 controls") << QString(QChar(0x80)) + QChar(0x81) + QChar(0x9D)
+                                     << QByteArray("?\x81\x9D");
+    }
+    void charactersOutsideWindows1252BecomeQuestionMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(toWindows1252(text), bytes);
+
+        MarkTenFrame* r = reportAfter(1, text);
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        const QByteArray file = readAll(resultsPath(FileNamePart(text)));
+        QCOMPARE(file.left(file.indexOf("\r\n")), "Ten Frame Practice - " + bytes + "-" + kDate.toLatin1());
+    }
+
+    void saveReplacesAnEarlierFileWhole()
+    {
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+        QVERIFY(QDir().mkpath(resultsFolder()));
+        {
+            QFile old(resultsPath(QStringLiteral("Class")));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(10000, 'x'));
+        }
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        const QByteArray first = readAll(resultsPath(QStringLiteral("Class")));
+        QVERIFY(first.startsWith("Ten Frame Practice - Class-"));
+        QVERIFY(!first.contains('x'));
+        QCOMPARE(first.count("\r\n"), 30);
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        QCOMPARE(readAll(resultsPath(QStringLiteral("Class"))), first);
+        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        int confirmations = 0;
+        for (Window* w : Windows::all())
+            confirmations += w->Name() == QLatin1String("SaveComplete");
+        QCOMPARE(confirmations, 1);
+    }
+
+    void failedSaveTellsWhyAndKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "read-only" << "could not be made in the folder";
+        QTest::newRow("folder blocked by a file") << "blocked" << "ZidEviviZuruDezez\" could not be made";
+        QTest::newRow("name too long") << "long" << "too long";
+    }
+    void failedSaveTellsWhyAndKeepsTheEarlierFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const QString pupil = fault == QLatin1String("long") ? QString(300, QLatin1Char('n'))
+                                                             : QStringLiteral("Class");
+        MarkTenFrame* r = reportAfter(24, pupil);
+        const QByteArray earlier("an earlier report\r\n");
+        if (fault == QLatin1String("blocked")) {
+            QFile blocker(resultsFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(resultsFolder()));
+        }
+        if (fault == QLatin1String("read-only")) {
+            QFile old(resultsPath(pupil));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+            old.close();
+            QVERIFY(QFile::setPermissions(resultsFolder(), QFile::Permissions(0x5555)));
+        }
+
+        {
+            std::optional<OrdinaryUser> user;
+            if (fault == QLatin1String("read-only")) {
+                user.emplace();
+                QVERIFY2(user->dropped(), "could not take the rights of an ordinary user");
+            }
+            QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        }
+
+        QVERIFY(!findWindow<SaveComplete>());
+        QMessageBox* message = saveFailedMessage(r);
+        QVERIFY(message);
+        QVERIFY(message->isVisible());
+        QVERIFY2(message->text().contains(reason), qPrintable(message->text()));
+        QVERIFY(message->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY2(message->text().startsWith(QStringLiteral("The results were not saved: ")),
+                 qPrintable(message->text()));
+        if (fault == QLatin1String("read-only")) {
+            QCOMPARE(readAll(resultsPath(pupil)), earlier);
+            QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        }
+    }
+};
+
+QTEST_MAIN(ReportFileTest)
+#include "ReportFileTest.moc"

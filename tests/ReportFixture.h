@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/Clock.h"
+#include "app/Window.h"
+#include "practice/TenFrameAct.h"
+#include "report/MarkTenFrame.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStringList>
+
+// A practice window in the state a test leaves it in, filled through its controls, and the
+// helpers the report tests share.
+namespace ReportFixture {
+
+using Column = ReportLayout::Column;
+
+// One judged answer; every third one is wrong.
+struct Record
+{
+    QString asked, answer, correct, verdict, seconds;
+};
+
+inline Record record(int k)
+{
+    const QString asked = QString::number(10 + (k * 7) % 71);
+    const bool right = k % 3 != 0;
+    const QString answer = right ? asked : QString::number(asked.toInt() + 1);
+    return {asked, answer, asked, right ? QStringLiteral("Correct") : QStringLiteral("Incorrect"),
+            QString::number(k % 9)};
+}
+
+inline int rightAnswers(int answers)
+{
+    int right = 0;
+    for (int k = 1; k <= answers; ++k)
+        right += record(k).verdict == QLatin1String("Correct");
+    return right;
+}
+
+inline void addRecord(TenFrameAct* p, const Record& r)
+{
+    // in the order the judging appends them
+    p->QuestionList->addItem(r.asked);
+    p->TimeList->addItem(r.seconds);
+    p->CorrectAns->addItem(r.correct);
+    p->AnswerList->addItem(r.answer);
+    p->CorrectList->addItem(r.verdict);
+}
+
+// The practice window right after its last judging: records 1..answers, the pool empty, the
+// whole-test clock and the result pause running.
+inline TenFrameAct* practiceAfter(int answers, const QString& pupil = QStringLiteral("Class"),
+                                  const QString& testSize = QStringLiteral("24"))
+{
+    TenFrameAct* p = openWindow<TenFrameAct>();
+    p->StudentNameTXT->setText(pupil);
+    p->TotalQLBL->setText(testSize);
+    p->Time->setText(QString::number(100 + answers));
+    p->CorrectCountLBL->setText(QString::number(rightAnswers(answers)));
+    p->NumCompleteTXT->setText(QString::number(answers));
+    for (int k = 1; k <= answers; ++k)
+        addRecord(p, record(k));
+    p->TimeCounter->start();
+    p->CorrectTimer->start();
+    return p;
+}
+
+// The five captions of a row, in column order.
+inline QStringList rowTexts(const MarkTenFrame* r, int row)
+{
+    QStringList texts;
+    for (Column c : ReportLayout::AllColumns)
+        texts << r->rowLabel(c, row)->text();
+    return texts;
+}
+
+inline QStringList recordTexts(const Record& rec)
+{
+    return {QStringLiteral("Show: ") + rec.asked, rec.answer, rec.correct, rec.verdict, rec.seconds};
+}
+
+// Whether all five labels of a row are shown, or all hidden; anything else is a fault.
+enum class RowShown { Yes, No, Mixed };
+inline RowShown rowShown(const MarkTenFrame* r, int row)
+{
+    int shown = 0;
+    for (Column c : ReportLayout::AllColumns)
+        shown += !r->rowLabel(c, row)->isHidden();
+    return shown == 5 ? RowShown::Yes : shown == 0 ? RowShown::No : RowShown::Mixed;
+}
+
+inline void fixClock(const QDateTime& at)
+{
+    setClockForTesting([at] { return at; });
+}
+
+inline void closeAll()
+{
+    const auto windows = Windows::all();
+    for (Window* w : windows)
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace ReportFixture

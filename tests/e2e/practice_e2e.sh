@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A whole Easy test played from the menu with real clicks: name, level, Start, for every
+# number a board of eight frames and a built answer, Check Answer, the pause; then the
+# report opens, Save writes the results file and confirms, and Exit closes the report.
+source "$(dirname "$0")/lib.sh"
+
+start_program
+menu=$(wait_window '^Welcome To Zorvik Quillan  - Ten Frame Edition$')
+click_control "$menu" 3000 3720 5430 1170 # Ten Frame Practice
+practice=$(wait_window '^Ten Frame Practice$')
+
+click_control "$practice" 3120 1920 5295 555 # the name box
+xdotool type --delay 20 "Ada"
+click_control "$practice" 1080 6720 2190 975 # Easy
+click_control "$practice" 11595 1320 1890 1320 # Start
+
+for i in $(seq 0 23); do
+  click_control "$practice" 5160 5520 1185 1035 # tile Eight
+  click_control "$practice" 2400 7680 2205 975  # Add 10 Counters
+  for _ in $(seq 1 "$i"); do
+    click_control "$practice" 120 7680 2205 975 # Add 1 Counter
+  done
+  click_control "$practice" 11595 1320 1890 1320 # Check Answer
+  if (( i < 23 )); then
+    sleep 2.4 # the result pause: two ticks of a second
+  fi
+done
+
+report=$(wait_window '^Here Are Your Results$')
+wait_gone '^Ten Frame Practice$'
+click_control "$report" 10680 120 1890 1320 # Save Results
+saved=$(wait_window '^Results Saved$')
+click_control "$saved" 2640 4560 2325 900 # OK
+wait_gone '^Results Saved$'
+
+shopt -s nullglob
+files=("$PROGRAM_DIR"/ZidEviviZuruDezez/*.txt)
+(( ${#files[@]} == 1 )) || fail "expected one results file, found ${#files[@]}"
+file=${files[0]}
+[[ $(basename "$file") == "Mental Math Test Ada- "*"M.txt" ]] || fail "file name $(basename "$file")"
+(( $(grep -c $'\r$' "$file") == 30 )) || fail "not 30 CR LF lines"
+head -n1 "$file" | grep -q '^Ten Frame Practice - Ada-' || fail "line 1: $(head -n1 "$file")"
+sed -n 4p "$file" | grep -Eq '^Number Correct: [0-9]+ Out Of 24 Questions\.'$'\r$' || fail "line 4: $(sed -n 4p "$file")"
+
+# Every row holds the number asked (from Easy), the answer built for it, and the verdict.
+seen=()
+for i in $(seq 0 23); do
+  line=$(sed -n "$((7 + i))p" "$file" | tr -d '\r')
+  [[ $line =~ ^Show:\ ([0-9]+)\ +([0-9]+)\ +([0-9]+)\ +(Correct|Incorrect)\ +([0-9]+)$ ]] || fail "row $((i + 1)): '$line'"
+  asked=${BASH_REMATCH[1]} answer=${BASH_REMATCH[2]} correct=${BASH_REMATCH[3]} verdict=${BASH_REMATCH[4]}
+  (( asked >= 10 && asked <= 33 )) || fail "row $((i + 1)) asked $asked"
+  [[ $correct == "$asked" ]] || fail "row $((i + 1)) correct answer $correct for $asked"
+  [[ $answer == $((10 + i)) ]] || fail "row $((i + 1)) answer $answer, built $((10 + i))"
+  expected=Incorrect; [[ $answer == "$asked" ]] && expected=Correct
+  [[ $verdict == "$expected" ]] || fail "row $((i + 1)) verdict $verdict"
+  seen+=("$asked")
+done
+(( $(printf '%s\n' "${seen[@]}" | sort -u | wc -l) == 24 )) || fail "a number was asked twice"
+
+click_control "$report" 10680 8040 1890 1320 # Exit on the report
+wait_gone '^Here Are Your Results$'
+click_control "$menu" 9480 7250 1890 1320 # Exit on the menu
+wait_program_end
+echo "practice road: ok"
