@@ -86,7 +86,9 @@ private:
     {
         QSoundEffect*& effect = m_effects[source];
         if (!effect) {
-            effect = new QSoundEffect(QCoreApplication::instance());
+            // Effects live to the end of the process: taking one down while the sound server
+            // is still busy with it can hold up the program's exit.
+            effect = new QSoundEffect;
             QSoundEffect* e = effect;
             QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] { startIfReady(e); });
             e->setSource(source.startsWith(QLatin1String("qrc:")) ? QUrl(source) : QUrl::fromLocalFile(source));

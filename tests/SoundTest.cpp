@@ -97,10 +97,10 @@ private Q_SLOTS:
         QVERIFY(readWav(QStringLiteral(":/sounds/DEFAULT.WAV")).ok);
     }
 
-    void theProgramsOwnPlayerNeverWaits()
+    void withoutASoundDeviceNothingWaits()
     {
-        // Whatever the machine has for sound (often no device here), playing neither waits
-        // nor fails; a hang would show as the test's time-out.
+        // With no sound device at all, playing neither waits nor fails; a hang would show as
+        // the test's time-out.
         setSoundSink(nullptr);
         setProgramFolder(buildDir());
         PlaySoundFile(QStringLiteral("\\BACK.WAV"));

@@ -25,7 +25,11 @@ stop)
   dir="${TENFRAME_PULSE_DIR:-}"
   [[ -n "$dir" && -d "$dir" ]] || exit 0
   PULSE_SERVER="unix:$dir/xdg/pulse/native" pactl exit 2>/dev/null || true
-  rm -rf "$dir"
+  for _ in $(seq 20); do
+    [[ -S "$dir/xdg/pulse/native" ]] || break
+    sleep 0.1
+  done
+  rm -rf "$dir" 2>/dev/null || true
   ;;
 *)
   echo "usage: pulse.sh start|stop" >&2
