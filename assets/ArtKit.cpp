@@ -2,7 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QImage>
 #include <QPainterPath>
+#include <QtMath>
+
+#include <cmath>
 
 namespace ArtKit {
 
@@ -63,6 +67,96 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
     p.setRenderHint(QPainter::Antialiasing);
     p.strokePath(path, QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(path, fill);
+    p.restore();
+}
+
+namespace {
+// The outline is the same path stroked wider underneath, so the mark reads on any colour.
+void strokeWithOutline(QPainter& p, const QPainterPath& path, const QColor& fill,
+                       const QColor& outline, qreal strokeWidth)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const qreal outlineWidth = qMax(qreal(2), strokeWidth * 0.25);
+    p.setPen(QPen(outline, strokeWidth + 2 * outlineWidth, Qt::SolidLine, Qt::RoundCap,
+                  Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(fill, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.restore();
+}
+} // namespace
+
+void drawTick(QPainter& p, const QRectF& box, const QColor& fill, const QColor& outline,
+              qreal strokeWidth)
+{
+    const qreal inset = strokeWidth * 0.5 + qMax(qreal(2), strokeWidth * 0.25);
+    const QRectF r = box.adjusted(inset, inset, -inset, -inset);
+    QPainterPath path(QPointF(r.left(), r.top() + r.height() * 0.55));
+    path.lineTo(r.left() + r.width() * 0.36, r.bottom());
+    path.lineTo(r.right(), r.top());
+    strokeWithOutline(p, path, fill, outline, strokeWidth);
+}
+
+void drawCross(QPainter& p, const QRectF& box, const QColor& fill, const QColor& outline,
+               qreal strokeWidth)
+{
+    const qreal inset = strokeWidth * 0.5 + qMax(qreal(2), strokeWidth * 0.25);
+    const QRectF r = box.adjusted(inset, inset, -inset, -inset);
+    QPainterPath path(r.topLeft());
+    path.lineTo(r.bottomRight());
+    path.moveTo(r.topRight());
+    path.lineTo(r.bottomLeft());
+    strokeWithOutline(p, path, fill, outline, strokeWidth);
+}
+
+void drawRimmedText(QPainter& p, const QRectF& box, const QString& text, const QColor& fill,
+                    const QColor& rim, int maxPixelSize, qreal rimWidth)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QRectF inner = box.adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth);
+    const QFont f = font(fittingSize(inner, lines, maxPixelSize, true));
+
+    // Large glyphs are drawn from their outlines, not from the glyph cache, so the text is
+    // drawn once as a stencil, which is then coloured for the rim, stamped round about, and
+    // coloured again for the letters. Stamps go on whole device pixels: a plain copy, far
+    // quicker than a smoothed one.
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const auto onPixel = [dpr](qreal v) { return std::floor(v * dpr) / dpr; };
+    QRectF inked = QFontMetricsF(f).boundingRect(box, Qt::AlignCenter, text).adjusted(-1, -1, 1, 1);
+    inked.moveTopLeft(QPointF(onPixel(inked.left()), onPixel(inked.top())));
+    QImage stencil(QSize(qCeil(inked.width() * dpr), qCeil(inked.height() * dpr)),
+                   QImage::Format_ARGB32_Premultiplied);
+    stencil.setDevicePixelRatio(dpr);
+    stencil.fill(Qt::transparent);
+    {
+        QPainter s(&stencil);
+        s.setRenderHint(QPainter::TextAntialiasing);
+        s.setFont(f);
+        s.setPen(Qt::white);
+        s.drawText(box.translated(-inked.topLeft()), Qt::AlignCenter, text);
+    }
+    const auto coloured = [&stencil](const QColor& color) {
+        QImage image = stencil.copy();
+        QPainter c(&image);
+        c.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        c.fillRect(image.rect(), color);
+        return image;
+    };
+
+    const QImage rimStamp = coloured(rim);
+    const qreal reach = rimWidth / 2;
+    const int steps = reach > 1.5 ? 12 : 8;
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (int i = 0; i < steps; ++i) {
+        const qreal angle = 2 * M_PI * i / steps;
+        const QPointF offset(qRound(reach * std::cos(angle) * dpr) / dpr,
+                             qRound(reach * std::sin(angle) * dpr) / dpr);
+        p.drawImage(inked.topLeft() + offset, rimStamp);
+    }
+    p.drawImage(inked.topLeft(), coloured(fill));
     p.restore();
 }
 

@@ -33,6 +33,11 @@ void drawFittedText(QPainter& p, const QRectF& box, const QString& text, const Q
 void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QColor& fill,
                       const QColor& outline, int maxPixelSize, qreal outlineWidth = 3);
 
+// Like drawOutlinedText, but the rim is the text stamped all round rather than a stroked
+// outline: a tenth of the time, for pictures that are drawn by the dozen.
+void drawRimmedText(QPainter& p, const QRectF& box, const QString& text, const QColor& fill,
+                    const QColor& rim, int maxPixelSize, qreal rimWidth = 3);
+
 // A rounded, lightly shaded button filling the box, with its label in the middle.
 void drawButton(QPainter& p, const QRectF& box, const QColor& base, const QString& label,
                 const QColor& labelColor = Qt::white, int maxPixelSize = 26);
@@ -43,6 +48,14 @@ void drawPanel(QPainter& p, const QRectF& box, const QColor& base, const QString
 
 // A vertical gradient from one colour to another over the box.
 void fillGradient(QPainter& p, const QRectF& box, const QColor& top, const QColor& bottom);
+
+// A tick mark across the box, drawn as a thick stroke with an outline round it.
+void drawTick(QPainter& p, const QRectF& box, const QColor& fill, const QColor& outline,
+              qreal strokeWidth);
+
+// A cross (two crossed strokes) filling the box, with an outline round it.
+void drawCross(QPainter& p, const QRectF& box, const QColor& fill, const QColor& outline,
+               qreal strokeWidth);
 
 QColor lighter(const QColor& c, int percent = 140);
 QColor darker(const QColor& c, int percent = 140);
