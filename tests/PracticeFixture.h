@@ -16,6 +16,8 @@ using Level = TenFrameAct::Level;
 
 inline void closeAll()
 {
+    // Deleting a window's hundreds of controls with their events still queued is slow.
+    QCoreApplication::sendPostedEvents();
     const auto windows = Windows::all();
     for (Window* w : windows)
         w->close();
