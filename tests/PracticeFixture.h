@@ -34,7 +34,13 @@ inline bool click(QWidget* w)
     return true;
 }
 
-#define CLICK(w) QVERIFY2(practice::click(w), qPrintable((w)->objectName() + " is not shown"))
+// The name is read before the click, which may close the window that holds the picture.
+#define CLICK(w)                                                                                   \
+    do {                                                                                           \
+        QWidget* const clicked_ = (w);                                                             \
+        const QString name_ = clicked_->objectName();                                              \
+        QVERIFY2(practice::click(clicked_), qPrintable(name_ + " is not shown"));                  \
+    } while (false)
 
 inline QStringList items(const QListWidget* list)
 {
