@@ -77,6 +77,7 @@ private Q_SLOTS:
         p->ShowBuiltNumber();
         CLICK(p->ChooseTenFramesButton);
         const QString asked = p->QuestionLBL2->text();
+        p->AnsTXT->setText("7"); // a tile starts from nothing, whatever the box holds
         CLICK(p->tile[frames - 1]);
 
         QCOMPARE(shownBoards(p), QStringList{board});
