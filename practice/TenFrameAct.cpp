@@ -415,23 +415,16 @@ void TenFrameAct::STARTButton_Click()
         askForALevel();
         return;
     }
-    const auto [EasySELECT, MediumSELECT, HardSELECT, AllSELECT] = levelButtonSELECT;
-    if (shown(EasySELECT)) {
-        EasyAdd();
+    // The ticked picture is the level; All is cut down to a test's 24 numbers after its shuffle.
+    const std::array<void (TenFrameAct::*)(), 4> builders{&TenFrameAct::EasyAdd, &TenFrameAct::MediumAdd,
+                                                          &TenFrameAct::HardAdd, &TenFrameAct::AllAdd};
+    for (int i = 0; i < 4; ++i) {
+        if (!shown(levelButtonSELECT[i]))
+            continue;
+        (this->*builders[i])();
         RandomizeQuestions();
-    }
-    if (shown(MediumSELECT)) {
-        MediumAdd();
-        RandomizeQuestions();
-    }
-    if (shown(HardSELECT)) {
-        HardAdd();
-        RandomizeQuestions();
-    }
-    if (shown(AllSELECT)) {
-        AllAdd();
-        RandomizeQuestions();
-        RemoveExtraQuestions();
+        if (Level(i) == Level::All)
+            RemoveExtraQuestions();
     }
     TotalQLBL->setText(decimalText(Qlist->count()));
     StartRound();

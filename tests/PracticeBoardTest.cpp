@@ -35,20 +35,11 @@ TenFrameAct* chooseBoard(int frames)
 
 } // namespace
 
-class PracticeBoardTest : public QObject
+class PracticeBoardTest : public PracticeTestCase
 {
     Q_OBJECT
 
-    std::optional<FakeSound> sound;
-
 private Q_SLOTS:
-    void init() { sound.emplace(); }
-    void cleanup()
-    {
-        closeAll();
-        sound.reset();
-    }
-
     void tileSetsUpItsBoard_data()
     {
         QTest::addColumn<int>("frames");

@@ -128,4 +128,34 @@ inline void tickSeconds(TenFrameAct* p, int seconds)
         tickOneSecond(p);
 }
 
+// Rows of the four levels: the level, its test size and the range its numbers come from.
+inline void addLevelRows()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("Easy") << Level::Easy << 24 << 10 << 33;
+    QTest::newRow("Medium") << Level::Medium << 24 << 34 << 57;
+    QTest::newRow("Hard") << Level::Hard << 23 << 58 << 80;
+    QTest::newRow("All") << Level::All << 24 << 10 << 80;
+}
+
+// Every practice test function starts with no window open and hears the sounds asked for.
+class PracticeTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::optional<FakeSound> sound;
+
+private Q_SLOTS:
+    void init() { sound.emplace(); }
+    void cleanup()
+    {
+        closeAll();
+        sound.reset();
+    }
+};
+
 } // namespace practice

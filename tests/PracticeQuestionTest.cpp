@@ -47,20 +47,11 @@ QStringList record(const TenFrameAct* p, int i)
 
 } // namespace
 
-class PracticeQuestionTest : public QObject
+class PracticeQuestionTest : public PracticeTestCase
 {
     Q_OBJECT
 
-    std::optional<FakeSound> sound;
-
 private Q_SLOTS:
-    void init() { sound.emplace(); }
-    void cleanup()
-    {
-        closeAll();
-        sound.reset();
-    }
-
     // --- the pool
 
     void buildersAppendTheirRanges_data()
@@ -170,14 +161,7 @@ private Q_SLOTS:
 
     void wholeTestAsksEveryNumberOnce_data()
     {
-        QTest::addColumn<Level>("level");
-        QTest::addColumn<int>("size");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        QTest::newRow("Easy") << Level::Easy << 24 << 10 << 33;
-        QTest::newRow("Medium") << Level::Medium << 24 << 34 << 57;
-        QTest::newRow("Hard") << Level::Hard << 23 << 58 << 80;
-        QTest::newRow("All") << Level::All << 24 << 10 << 80;
+        addLevelRows();
     }
     void wholeTestAsksEveryNumberOnce()
     {

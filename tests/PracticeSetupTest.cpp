@@ -43,20 +43,11 @@ QStringList shownLevelPictures(const TenFrameAct* p, const QString& suffix)
 
 } // namespace
 
-class PracticeSetupTest : public QObject
+class PracticeSetupTest : public PracticeTestCase
 {
     Q_OBJECT
 
-    std::optional<FakeSound> sound;
-
 private Q_SLOTS:
-    void init() { sound.emplace(); }
-    void cleanup()
-    {
-        closeAll();
-        sound.reset();
-    }
-
     void windowIsAFixedPracticeWindow()
     {
         TenFrameAct* p = openWindow<TenFrameAct>();
@@ -434,14 +425,7 @@ private Q_SLOTS:
 
     void startBeginsTheTest_data()
     {
-        QTest::addColumn<Level>("level");
-        QTest::addColumn<int>("size");
-        QTest::addColumn<int>("first");
-        QTest::addColumn<int>("last");
-        QTest::newRow("Easy") << Level::Easy << 24 << 10 << 33;
-        QTest::newRow("Medium") << Level::Medium << 24 << 34 << 57;
-        QTest::newRow("Hard") << Level::Hard << 23 << 58 << 80;
-        QTest::newRow("All") << Level::All << 24 << 10 << 80;
+        addLevelRows();
     }
     void startBeginsTheTest()
     {

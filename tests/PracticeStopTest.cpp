@@ -29,20 +29,11 @@ TenFrameAct* answeredOnce()
 
 } // namespace
 
-class PracticeStopTest : public QObject
+class PracticeStopTest : public PracticeTestCase
 {
     Q_OBJECT
 
-    std::optional<FakeSound> sound;
-
 private Q_SLOTS:
-    void init() { sound.emplace(); }
-    void cleanup()
-    {
-        closeAll();
-        sound.reset();
-    }
-
     void dialogsLookAsDesigned_data()
     {
         QTest::addColumn<bool>("seeMark");
