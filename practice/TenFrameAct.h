@@ -4,9 +4,12 @@
 #include "app/Window.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <array>
+
+class QMessageBox;
 
 // The ten-frame practice: one test from the setup screen to the hand-over to the report.
 // Its state lives in its controls, as decimal text, so the report and the tests read it there.
@@ -145,5 +148,14 @@ public:
     QTimer* CorrectTimer;
 
 private:
+    QList<QWidget*> scoreboardCounts() const;
+    bool levelTicked() const;
+    void askForALevel();
+    void appendQuestions(int first, int last);
+    void appendResultRecord(const QString& verdict);
+    void parkCorrectBanners();
+    void stackControls();
+
     QRandomGenerator m_random;
+    QPointer<QMessageBox> m_noLevelMessage;
 };
