@@ -183,24 +183,40 @@ private Q_SLOTS:
             CLICK(p->tile[framesFor(number.toInt()) - 1]);
             QVERIFY(buildWithButtons(p, number.toInt()));
             QCOMPARE(visibleNames(allCounters(p)).size(), number.toInt());
+            if (q == size)
+                break;
+            // answering every number but the last keeps the test going
             CLICK(p->GiveQuestionButton);
             QCOMPARE(visibleNames(allBanners(p)), QStringList{QStringLiteral("CorrectBanner_%1").arg(number.toInt() - 10)});
-            if (q < size) {
-                p->CorrectTimer_Timer();
-                p->CorrectTimer_Timer();
-            }
+            p->CorrectTimer_Timer();
+            p->CorrectTimer_Timer();
         }
         QCOMPARE(QSet<QString>(asked.begin(), asked.end()).size(), size);
         QCOMPARE(p->Qlist->count(), 0);
         QCOMPARE(p->TotalQLBL->text(), QString::number(size));
-        QCOMPARE(p->NumCompleteTXT->text(), QString::number(size));
-        QCOMPARE(p->CorrectCountLBL->text(), QString::number(size));
-        QCOMPARE(p->IncorrectCountLBL->text(), QStringLiteral("0"));
-        QCOMPARE(items(p->QuestionList), asked);
-        QCOMPARE(items(p->CorrectAns), asked);
-        QCOMPARE(items(p->AnswerList), asked);
-        QCOMPARE(items(p->CorrectList), QStringList(size, "Correct"));
+        QCOMPARE(items(p->QuestionList), asked.mid(0, size - 1));
+        QCOMPARE(items(p->CorrectAns), asked.mid(0, size - 1));
+        QCOMPARE(items(p->AnswerList), asked.mid(0, size - 1));
+        QCOMPARE(items(p->CorrectList), QStringList(size - 1, "Correct"));
         QCOMPARE(sound->calls.count("play OPEN.WAV"), size);
+
+        // the last answer hands the whole test to the report and ends the practice
+        CLICK(p->GiveQuestionButton);
+        QVERIFY(!findWindow<TenFrameAct>());
+        MarkTenFrame* report = findWindow<MarkTenFrame>();
+        QVERIFY(report);
+        QCOMPARE(report->ScoreLBL->text(), QString::number(size));
+        QCOMPARE(report->TotalLBL->text(), QString::number(size));
+        for (int row = 1; row <= 24; ++row) {
+            const bool answered = row <= size;
+            const QString number = answered ? asked[row - 1] : QString();
+            QCOMPARE(report->rowLabel(ReportLayout::Column::Q, row)->text(),
+                     answered ? QStringLiteral("Show: ") + number : QString());
+            QCOMPARE(report->rowLabel(ReportLayout::Column::Ans, row)->text(), number);
+            QCOMPARE(report->rowLabel(ReportLayout::Column::Correct, row)->text(),
+                     answered ? QStringLiteral("Correct") : QString());
+            QCOMPARE(report->rowLabel(ReportLayout::Column::Q, row)->isVisibleTo(report), answered);
+        }
     }
 
     // --- the answer check

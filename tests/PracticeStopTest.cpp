@@ -151,6 +151,36 @@ private Q_SLOTS:
         QCOMPARE(openWindowNames(), QStringList{"MarkTenFrame"});
         QCOMPARE(findWindow<MarkTenFrame>(), report);
     }
+
+    void yesYesReportsTheAnswersSoFar()
+    {
+        openWindow<Main>();
+        TenFrameAct* p = answeredOnce();
+        p->CorrectTimer_Timer();
+        p->CorrectTimer_Timer();
+        click(p->tile[7]);
+        click(p->Add10);
+        click(p->GiveQuestionButton); // a second answer, its pause still running
+        const QString first = p->QuestionList->item(0)->text();
+        const QString second = p->QuestionList->item(1)->text();
+
+        CLICK(p->StopActButton);
+        CLICK(findWindow<AreYouSureTenFrame>()->YesButton);
+        CLICK(findWindow<SeeMarkTenFrame>()->YesButton);
+
+        QCOMPARE(openWindowNames(), (QStringList{"Main", "MarkTenFrame"}));
+        MarkTenFrame* report = findWindow<MarkTenFrame>();
+        QCOMPARE(report->TotalLBL->text(), QStringLiteral("2"));
+        QCOMPARE(report->StudentNamELBL->text(), QStringLiteral("Student Name: Ann"));
+        using ReportLayout::Column;
+        QCOMPARE(report->rowLabel(Column::Q, 1)->text(), QStringLiteral("Show: ") + first);
+        QCOMPARE(report->rowLabel(Column::Ans, 1)->text(), QStringLiteral("0"));
+        QCOMPARE(report->rowLabel(Column::Q, 2)->text(), QStringLiteral("Show: ") + second);
+        QCOMPARE(report->rowLabel(Column::Ans, 2)->text(), QStringLiteral("10"));
+        QVERIFY(report->rowLabel(Column::Q, 2)->isVisibleTo(report));
+        QVERIFY(!report->rowLabel(Column::Q, 3)->isVisibleTo(report));
+        QCOMPARE(report->rowLabel(Column::Q, 3)->text(), QString());
+    }
 };
 
 QTEST_MAIN(PracticeStopTest)
