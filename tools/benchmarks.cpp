@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/Sound.h"
+#include "practice/TenFrameAct.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,6 +53,54 @@ void BM_MenuStart(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MenuStart)->Unit(benchmark::kMillisecond);
+
+// From the click on Ten Frame Practice until the setup screen is painted.
+void BM_PracticeOpen(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(openWindow<TenFrameAct>()->grab());
+        state.PauseTiming();
+        closeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PracticeOpen)->Unit(benchmark::kMillisecond);
+
+TenFrameAct* startedTest()
+{
+    TenFrameAct* p = openWindow<TenFrameAct>();
+    p->StudentNameTXT->setText(QStringLiteral("Ada"));
+    p->ChooseLevel(TenFrameAct::Level::All);
+    p->STARTButton_Click();
+    return p;
+}
+
+// One question as a pupil answers it: a board, the counters built up, Check Answer with its
+// banner, and the pause's two ticks that draw the next number; each step painted.
+void BM_AnswerCycle(benchmark::State& state)
+{
+    TenFrameAct* p = startedTest();
+    for (auto _ : state) {
+        p->TileClick(8);
+        for (int i = 0; i < 3; ++i)
+            p->EnterCounters(TenFrameAct::Entry::Add10);
+        p->EnterCounters(TenFrameAct::Entry::Add1);
+        benchmark::DoNotOptimize(p->grab());
+        p->GiveQuestionButton_Click();
+        benchmark::DoNotOptimize(p->grab());
+        p->CorrectTimer_Timer();
+        p->CorrectTimer_Timer();
+        benchmark::DoNotOptimize(p->grab());
+        if (p->Qlist->count() == 0) { // keep clear of the test's end
+            state.PauseTiming();
+            closeAll();
+            p = startedTest();
+            state.ResumeTiming();
+        }
+    }
+    closeAll();
+}
+BENCHMARK(BM_AnswerCycle)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

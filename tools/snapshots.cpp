@@ -33,6 +33,48 @@ void closeAll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A test under way: a name, the Easy level, Start.
+TenFrameAct* startedTest()
+{
+    TenFrameAct* p = openWindow<TenFrameAct>();
+    p->StudentNameTXT->setText(QStringLiteral("Ada"));
+    p->ChooseLevel(TenFrameAct::Level::Easy);
+    p->STARTButton_Click();
+    return p;
+}
+
+// The board of the given frame count with the built number on it.
+TenFrameAct* boardShowing(int frames, int built)
+{
+    TenFrameAct* p = startedTest();
+    p->TileClick(frames);
+    p->AnsTXT->setText(QString::number(built));
+    p->ShowBuiltNumber();
+    return p;
+}
+
+// Answers the current question: right with the asked number, else wrong.
+void answer(TenFrameAct* p, bool right)
+{
+    p->TileClick(8);
+    p->AnsTXT->setText(right ? p->QuestionLBL->text() : QStringLiteral("5"));
+    p->ShowBuiltNumber();
+    p->GiveQuestionButton_Click();
+}
+
+MarkTenFrame* finishedTest()
+{
+    TenFrameAct* p = startedTest();
+    for (int q = 1; q <= 24; ++q) {
+        answer(p, q % 5 != 0);
+        if (q < 24) {
+            p->CorrectTimer_Timer();
+            p->CorrectTimer_Timer();
+        }
+    }
+    return findWindow<MarkTenFrame>();
+}
+
 struct Scene
 {
     const char* name;
@@ -47,7 +89,32 @@ const std::vector<Scene>& scenes()
         {"no-name", [] { return openWindow<NoName>(); }},
         {"are-you-sure", [] { return openWindow<AreYouSureTenFrame>(); }},
         {"see-results", [] { return openWindow<SeeMarkTenFrame>(); }},
-        {"practice-setup", [] { return openWindow<TenFrameAct>(); }},
+        {"practice-setup", [] {
+             TenFrameAct* p = openWindow<TenFrameAct>();
+             p->StudentNameTXT->setText(QStringLiteral("Ada"));
+             p->ChooseLevel(TenFrameAct::Level::Medium);
+             return p;
+         }},
+        {"practice-frame-count", [] { return startedTest(); }},
+        {"practice-board-1", [] { return boardShowing(1, 7); }},
+        {"practice-board-2", [] { return boardShowing(2, 13); }},
+        {"practice-board-3", [] { return boardShowing(3, 27); }},
+        {"practice-board-4", [] { return boardShowing(4, 34); }},
+        {"practice-board-5", [] { return boardShowing(5, 45); }},
+        {"practice-board-6", [] { return boardShowing(6, 58); }},
+        {"practice-board-7", [] { return boardShowing(7, 66); }},
+        {"practice-board-8", [] { return boardShowing(8, 80); }},
+        {"practice-correct", [] {
+             TenFrameAct* p = startedTest();
+             answer(p, true);
+             return p;
+         }},
+        {"practice-sorry", [] {
+             TenFrameAct* p = startedTest();
+             answer(p, false);
+             return p;
+         }},
+        {"report-filled", [] { return finishedTest(); }},
         {"report-unfilled", [] {
              openWindow<TenFrameAct>();
              return openWindow<MarkTenFrame>();
