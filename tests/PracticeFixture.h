@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "FakeSound.h"
 
 #include "app/Clock.h"
@@ -16,12 +17,7 @@ using Level = TenFrameAct::Level;
 
 inline void closeAll()
 {
-    // Deleting a window's hundreds of controls with their events still queued is slow.
-    QCoreApplication::sendPostedEvents();
-    const auto windows = Windows::all();
-    for (Window* w : windows)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeAllWindows();
     setClockForTesting(nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "app/Clock.h"
 #include "app/Window.h"
 #include "practice/TenFrameAct.h"
@@ -95,12 +96,6 @@ inline void fixClock(const QDateTime& at)
     setClockForTesting([at] { return at; });
 }
 
-inline void closeAll()
-{
-    const auto windows = Windows::all();
-    for (Window* w : windows)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+inline void closeAll() { closeAllWindows(); }
 
 } // namespace ReportFixture

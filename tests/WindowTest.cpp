@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "FakeSound.h"
 
 #include "app/About.h"
@@ -23,13 +24,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private:
-    static void closeAll()
-    {
-        const auto windows = Windows::all();
-        for (Window* w : windows)
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void closeAll() { closeAllWindows(); }
 
 private Q_SLOTS:
     void cleanup() { closeAll(); }
