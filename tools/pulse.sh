@@ -24,12 +24,14 @@ start)
 stop)
   dir="${TENFRAME_PULSE_DIR:-}"
   [[ -n "$dir" && -d "$dir" ]] || exit 0
-  PULSE_SERVER="unix:$dir/xdg/pulse/native" pactl exit 2>/dev/null || true
-  for _ in $(seq 20); do
-    [[ -S "$dir/xdg/pulse/native" ]] || break
+  server="unix:$dir/xdg/pulse/native"
+  PULSE_SERVER="$server" pactl exit 2>/dev/null || true
+  for _ in $(seq 30); do
+    PULSE_SERVER="$server" pactl info >/dev/null 2>&1 || break
     sleep 0.1
   done
-  rm -rf "$dir" 2>/dev/null || true
+  # the server may still be clearing its runtime folder as it goes
+  rm -rf "$dir" 2>/dev/null || { sleep 0.5; rm -rf "$dir" 2>/dev/null || true; }
   ;;
 *)
   echo "usage: pulse.sh start|stop" >&2
