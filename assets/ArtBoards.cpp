@@ -133,26 +133,7 @@ void drawBoard(QPainter& p, QSize size, int frames)
 
 void drawDisc(QPainter& p, QSize size, const QColor& color, qreal diameter)
 {
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    const qreal r = diameter / 2;
-    const qreal rim = qMax(qreal(1.5), r * 0.08);
-
-    QRadialGradient g(centre, r, centre - QPointF(r * 0.35, r * 0.4));
-    g.setColorAt(0, lighter(color, 165));
-    g.setColorAt(0.55, color);
-    g.setColorAt(1, darker(color, 145));
-    p.setPen(QPen(darker(color, 190), rim));
-    p.setBrush(g);
-    p.drawEllipse(centre, r - rim / 2, r - rim / 2);
-
-    // the raised ring of a plastic counter
-    p.setPen(QPen(QColor(255, 255, 255, 80), qMax(qreal(1), r * 0.07)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, r * 0.64, r * 0.64);
-
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 120));
-    p.drawEllipse(QRectF(centre.x() - r * 0.6, centre.y() - r * 0.72, r * 0.62, r * 0.36));
+    drawCounterDisc(p, QPointF(size.width() / 2.0, size.height() / 2.0), diameter / 2, color);
 }
 
 } // namespace

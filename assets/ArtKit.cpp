@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QImage>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QtMath>
 
 #include <cmath>
@@ -169,6 +170,31 @@ void fillGradient(QPainter& p, const QRectF& box, const QColor& top, const QColo
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
     p.fillRect(box, g);
+}
+
+void drawCounterDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& color)
+{
+    const qreal r = radius;
+    const qreal rim = qMax(qreal(1.5), r * 0.08);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(centre, r, centre - QPointF(r * 0.35, r * 0.4));
+    g.setColorAt(0, lighter(color, 165));
+    g.setColorAt(0.55, color);
+    g.setColorAt(1, darker(color, 145));
+    p.setPen(QPen(darker(color, 190), rim));
+    p.setBrush(g);
+    p.drawEllipse(centre, r - rim / 2, r - rim / 2);
+
+    // the raised ring of a plastic counter
+    p.setPen(QPen(QColor(255, 255, 255, 80), qMax(qreal(1), r * 0.07)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r * 0.64, r * 0.64);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawEllipse(QRectF(centre.x() - r * 0.6, centre.y() - r * 0.72, r * 0.62, r * 0.36));
+    p.restore();
 }
 
 void drawButton(QPainter& p, const QRectF& box, const QColor& base, const QString& label,

@@ -38,6 +38,9 @@ void drawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
 void drawRimmedText(QPainter& p, const QRectF& box, const QString& text, const QColor& fill,
                     const QColor& rim, int maxPixelSize, qreal rimWidth = 3);
 
+// A counter as the pupil places it on a ten frame: a shiny plastic disc with a raised ring.
+void drawCounterDisc(QPainter& p, const QPointF& centre, qreal radius, const QColor& color);
+
 // A rounded, lightly shaded button filling the box, with its label in the middle.
 void drawButton(QPainter& p, const QRectF& box, const QColor& base, const QString& label,
                 const QColor& labelColor = Qt::white, int maxPixelSize = 26);

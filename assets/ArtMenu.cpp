@@ -20,18 +20,6 @@ QRectF centredSquare(const QPointF& centre, qreal side)
     return {centre.x() - side / 2, centre.y() - side / 2, side, side};
 }
 
-// A ten-frame counter: a shiny disc, as the pupil knows it from the practice.
-void drawCounter(QPainter& p, const QPointF& centre, qreal radius, const QColor& color)
-{
-    QRadialGradient g(centre - QPointF(radius, radius) * 0.35, radius * 1.3);
-    g.setColorAt(0, lighter(color, 160));
-    g.setColorAt(0.6, color);
-    g.setColorAt(1, darker(color, 130));
-    p.setPen(QPen(darker(color, 170), 1.5));
-    p.setBrush(g);
-    p.drawEllipse(centre, radius, radius);
-}
-
 QPolygonF starPolygon(const QPointF& centre, qreal outer, qreal inner, int points)
 {
     QPolygonF star;
@@ -147,7 +135,7 @@ void drawTenFrame(QPainter& p, const QRectF& frame, int counters)
     p.drawLine(QPointF(frame.left(), frame.center().y()), QPointF(frame.right(), frame.center().y()));
     for (int i = 0; i < counters; ++i) {
         const QPointF c(frame.left() + (i % 5 + 0.5) * cell, frame.top() + (i / 5 + 0.5) * cell);
-        drawCounter(p, c, cell * 0.36, Red);
+        drawCounterDisc(p, c, cell * 0.36, Red);
     }
     p.restore();
 }
