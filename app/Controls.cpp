@@ -58,7 +58,7 @@ void Image::setArt(ArtKey art)
 void Image::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, artPixmap(m_art, devicePixelRatioF()));
+    paintArt(p, m_art, devicePixelRatioF());
 }
 
 void Image::mousePressEvent(QMouseEvent* e)

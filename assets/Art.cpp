@@ -62,6 +62,25 @@ QSize sizeOf(ArtId id)
     case ArtId::PrintResultsButton: return {126, 88};
     case ArtId::SaveCompleteBackground: return {517, 382};
     case ArtId::SaveCompleteIcon: return {48, 48};
+    case ArtId::LessonBackdrop: return {764, 580};
+    case ArtId::LessonNavBack: return {147, 582};
+    case ArtId::LessonSectionButton: return {126, 41};
+    case ArtId::StopLessonButton: return {126, 88};
+    case ArtId::NextLessonButton: return {126, 88};
+    case ArtId::PauseLessonButton: return {126, 88};
+    case ArtId::ResumeLessonButton: return {126, 88};
+    case ArtId::LessonSlide: return {764, 580};
+    case ArtId::WordPicture: return {191, 71}; // the hockey cards are wider: artSize
+    case ArtId::LessonTenFrame: return {540, 246};
+    case ArtId::LessonCounter: return {90, 89};
+    case ArtId::NumberPanel: return {196, 246};
+    case ArtId::TallyBlank: return {676, 303};
+    case ArtId::TallyExample: return {676, 303};
+    case ArtId::TallyStroke: return {28, 56};
+    case ArtId::TallyBundle: return {87, 56};
+    case ArtId::BigTally: return {202, 170};
+    case ArtId::EqualPicture: return {202, 170};
+    case ArtId::AreYouSureBackground: return {612, 365};
     }
     return {1, 1};
 }
@@ -74,7 +93,12 @@ quint64 cacheKey(ArtKey key, qreal dpr)
 
 } // namespace
 
-QSize artSize(ArtKey key) { return sizeOf(key.id); }
+QSize artSize(ArtKey key)
+{
+    if (key.id == ArtId::WordPicture && key.index == 7)
+        return {275, 71};
+    return sizeOf(key.id);
+}
 
 QImage renderArt(ArtKey key, qreal dpr)
 {
@@ -86,9 +110,20 @@ QImage renderArt(ArtKey key, qreal dpr)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!drawMenuArt(key, p, size) && !drawPracticeArt(key, p, size) && !drawReportArt(key, p, size))
+    if (key.id == ArtId::LessonSlide)
+        paintSlide(p, key.index, dpr);
+    else if (!drawMenuArt(key, p, size) && !drawPracticeArt(key, p, size)
+             && !drawReportArt(key, p, size) && !drawLessonArt(key, p, size))
         p.fillRect(QRect(QPoint(), size), Qt::magenta);
     return image;
+}
+
+void paintArt(QPainter& p, ArtKey key, qreal dpr)
+{
+    if (key.id == ArtId::LessonSlide)
+        paintSlide(p, key.index, dpr);
+    else
+        p.drawPixmap(0, 0, artPixmap(key, dpr));
 }
 
 QPixmap artPixmap(ArtKey key, qreal dpr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 
@@ -62,6 +63,26 @@ enum class ArtId {
     PrintResultsButton,
     SaveCompleteBackground,
     SaveCompleteIcon,
+    // Lesson window
+    LessonBackdrop,      // the stage's field with the lesson heading; every slide repeats it
+    LessonNavBack,
+    LessonSectionButton, // index 0..3: Intro, Ten Frame, Base Ten, Tallies
+    StopLessonButton,
+    NextLessonButton,
+    PauseLessonButton,
+    ResumeLessonButton,
+    LessonSlide,   // index: the slide's number, 1..10 and 19..24; painted, never kept whole
+    WordPicture,   // index 0..7: Apples, Oranges, People, Bus Wheels, Pencils, Books, Cookies, Hockey Cards
+    LessonTenFrame,
+    LessonCounter,
+    NumberPanel,   // index 0..10
+    TallyBlank,
+    TallyExample,
+    TallyStroke,
+    TallyBundle,
+    BigTally,      // index 1..5
+    EqualPicture,  // index 1..5
+    AreYouSureBackground,
 };
 
 struct ArtKey
@@ -77,3 +98,11 @@ QSize artSize(ArtKey key);
 QPixmap artPixmap(ArtKey key, qreal devicePixelRatio = 1.0);
 // Drawn afresh, not kept: for tools that look at every picture.
 QImage renderArt(ArtKey key, qreal devicePixelRatio = 1.0);
+
+// Paints the picture with its top-left corner at (0,0). A lesson slide is painted from the
+// shared backdrop and its own lines rather than kept as a whole picture.
+void paintArt(QPainter& p, ArtKey key, qreal devicePixelRatio);
+
+// Draws every picture of the lesson window that is not drawn yet, so that no tick of the
+// lesson ever draws one. The window keeps what is returned for as long as it is open.
+QList<QPixmap> prepareLessonArt(qreal devicePixelRatio);

@@ -9,3 +9,6 @@
 bool drawMenuArt(ArtKey key, QPainter& p, QSize size);
 bool drawPracticeArt(ArtKey key, QPainter& p, QSize size);
 bool drawReportArt(ArtKey key, QPainter& p, QSize size);
+bool drawLessonArt(ArtKey key, QPainter& p, QSize size);
+// A lesson slide: the backdrop with the slide's own lines over it, from kept pictures.
+void paintSlide(QPainter& p, int slide, qreal devicePixelRatio);
