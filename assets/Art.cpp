@@ -91,6 +91,12 @@ quint64 cacheKey(ArtKey key, qreal dpr)
            | quint64(qRound(dpr * 100) & 0xffff);
 }
 
+QHash<quint64, QPixmap>& keptPictures()
+{
+    static QHash<quint64, QPixmap> pictures;
+    return pictures;
+}
+
 } // namespace
 
 QSize artSize(ArtKey key)
@@ -126,10 +132,12 @@ void paintArt(QPainter& p, ArtKey key, qreal dpr)
         p.drawPixmap(0, 0, artPixmap(key, dpr));
 }
 
+void forgetArt() { keptPictures().clear(); }
+
 QPixmap artPixmap(ArtKey key, qreal dpr)
 {
     // Pictures are drawn when first shown, so a window opens without drawing what it hides.
-    static QHash<quint64, QPixmap> cache;
+    QHash<quint64, QPixmap>& cache = keptPictures();
     const quint64 h = cacheKey(key, dpr);
     auto it = cache.constFind(h);
     if (it != cache.constEnd())

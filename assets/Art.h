@@ -96,6 +96,8 @@ struct ArtKey
 QSize artSize(ArtKey key);
 // The picture drawn for a screen of the given device pixel ratio; drawn once, then kept.
 QPixmap artPixmap(ArtKey key, qreal devicePixelRatio = 1.0);
+// Lets go of every kept picture, as at a fresh start: for measuring a cold first paint.
+void forgetArt();
 // Drawn afresh, not kept: for tools that look at every picture.
 QImage renderArt(ArtKey key, qreal devicePixelRatio = 1.0);
 
