@@ -95,8 +95,15 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("the file could not be made in the folder \"%1\" (%2).")
             .arg(QDir::toNativeSeparators(folder), file.errorString());
-    if (file.write(contents) != contents.size() || !file.commit())
+    // commit() alone would rename an empty file over the old one when the disk is full: the
+    // data still waits in the buffer, and a failed flush inside commit() goes unnoticed.
+    const bool written = file.write(contents) == contents.size() && file.flush()
+                         && file.error() == QFileDevice::NoError;
+    if (!written || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
         return QStringLiteral("the file could not be written in the folder \"%1\" (%2).")
-            .arg(QDir::toNativeSeparators(folder), file.errorString());
+            .arg(QDir::toNativeSeparators(folder), reason);
+    }
     return {};
 }

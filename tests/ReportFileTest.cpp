@@ -11,6 +11,7 @@
 #include <optional>
 
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
@@ -54,6 +55,40 @@ public:
 
 private:
     bool m_root;
+};
+
+// A file system of 64 KiB mounted over a folder for the length of a test, to fill up as a full
+// disk would be. Mounting needs root.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = geteuid() == 0
+                    && mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+    // Writes a file until the disk takes no more.
+    bool fill(const QString& path)
+    {
+        QFile filler(path);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.error() != QFileDevice::NoError;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
 };
 
 } // namespace
@@ -300,6 +335,32 @@ private Q_SLOTS:
             QCOMPARE(readAll(resultsPath(pupil)), earlier);
             QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         }
+    }
+
+    void fullDiskKeepsTheEarlierFile()
+    {
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+        QVERIFY(QDir().mkpath(resultsFolder()));
+        SmallDisk disk(resultsFolder());
+        if (!disk.mounted())
+            QSKIP("a full disk is made by mounting a small file system, which needs root");
+        const QByteArray earlier("an earlier report\r\n");
+        {
+            QFile old(resultsPath(QStringLiteral("Class")));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(earlier), earlier.size());
+        }
+        QVERIFY(disk.fill(QDir(resultsFolder()).filePath(QStringLiteral("filler"))));
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+
+        QVERIFY(!findWindow<SaveComplete>());
+        QMessageBox* message = saveFailedMessage(r);
+        QVERIFY(message);
+        QVERIFY2(message->text().contains(QStringLiteral("No space left on device")),
+                 qPrintable(message->text()));
+        QCOMPARE(readAll(resultsPath(QStringLiteral("Class"))), earlier);
+        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 };
 
