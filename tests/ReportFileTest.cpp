@@ -4,6 +4,7 @@
 #include "report/ResultsFile.h"
 #include "report/SaveComplete.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -217,7 +218,6 @@ private Q_SLOTS:
         QTest::newRow("blanks kept") << "  Anna Lee " << "  Anna Lee ";
         QTest::newRow("path characters") << "a\\b/c:d" << "a_b_c_d";
         QTest::newRow("wildcards and quotes") << "*?\"<>|" << "______";
-        QTest::newRow("control characters") << QString("Tab\tEnd\x01\x1f") << "Tab_End__";
         QTest::newRow("dots stay") << "..\\.." << ".._..";
     }
     void fileNameIsSafeWhileLineOneKeepsTheName()
@@ -231,6 +231,42 @@ private Q_SLOTS:
         const QByteArray bytes = readAll(resultsPath(namePart));
         QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
                  "Ten Frame Practice - " + name.toLatin1() + "-" + kDate.toLatin1());
+    }
+
+    void pastedNameKeepsTheFileWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("name and line break from a class list") << "Anna Lee\r\n" << "Anna Lee ";
+        QTest::newRow("two lines") << "Anna\nLee" << "Anna Lee";
+        QTest::newRow("NUL, Tab, Escape")
+            << QString::fromLatin1("An\0na\tL\x1b" "ee", 10) << "Anna Lee";
+    }
+    void pastedNameKeepsTheFileWhole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        TenFrameAct* p = practiceAfter(24, QString());
+        QGuiApplication::clipboard()->setText(pasted);
+        p->StudentNameTXT->paste();
+        p->EndLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+
+        const QStringList files = QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files.size(), 1);
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(files[0]));
+        QCOMPARE(bytes.count("\r\n"), 30);
+        QCOMPARE(bytes.count('\n'), 30);
+        QCOMPARE(bytes.count('\r'), 30);
+        QVERIFY(!bytes.contains('\0'));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + kept.toLatin1() + "-" + kDate.toLatin1());
+        QCOMPARE(files[0], QFileInfo(resultsPath(kept)).fileName());
+        QCOMPARE(r->StudentNamELBL->text(), QStringLiteral("Student Name: ") + kept);
+        // were one to reach the file name all the same, it would not reach the path
+        QCOMPARE(FileNamePart(QString("Tab\tEnd\x01\x1f")), QStringLiteral("Tab_End__"));
     }
 
     void charactersOutsideWindows1252BecomeQuestionMarks_data()
