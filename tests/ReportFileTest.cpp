@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 #include <optional>
@@ -269,6 +270,84 @@ private Q_SLOTS:
         QCOMPARE(FileNamePart(QString("Tab\tEnd\x01\x1f")), QStringLiteral("Tab_End__"));
     }
 
+    // The file systems here hold names of up to 255 bytes, and the save writes first under the
+    // file's name followed by 7 more bytes.
+    void fileNameFitsTheFileSystem_data()
+    {
+        // 50 bytes of the file name are not the pupil's: 198 are left
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("198 letters, just fits") << QString(198, u'n') << false;
+        QTest::newRow("199 letters") << QString(199, u'n') << true;
+        QTest::newRow("last letter of two bytes") << QString(197, u'n') + u'ü' << true;
+        QTest::newRow("300 letters") << QString(300, u'n') << true;
+        QTest::newRow("letters of two bytes") << QString(200, u'ü') << true;
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀").repeated(100) << true;
+        QTest::newRow("accents written apart") << QString::fromUtf8("e\u0301").repeated(150) << true;
+        QTest::newRow("made safe") << QStringLiteral("a/b:").repeated(80) << true;
+    }
+    void fileNameFitsTheFileSystem()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shortened);
+        MarkTenFrame* r = reportAfter(24, name);
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+
+        QMessageBox* failed = saveFailedMessage(r);
+        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QVERIFY(findWindow<SaveComplete>());
+        const QStringList files = QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files.size(), 1);
+        const QString fileName = files[0];
+        QVERIFY2(QFile::encodeName(fileName).size() + 7 <= 255, qPrintable(fileName));
+        const QString head = QStringLiteral("Mental Math Test ");
+        const QString tail = "- " + kDate + "- " + kTime + ".txt";
+        QVERIFY(fileName.startsWith(head));
+        QVERIFY(fileName.endsWith(tail));
+        const QString namePart = fileName.mid(head.size(), fileName.size() - head.size() - tail.size());
+        const QString whole = FileNamePart(name);
+        if (!shortened) {
+            QCOMPARE(namePart, whole);
+        } else {
+            // the start of the name, cut between two characters as the pupil sees them
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("^(.+)~[0-9a-f]{8}$")).match(namePart);
+            QVERIFY2(m.hasMatch(), qPrintable(namePart));
+            const QString start = m.captured(1);
+            QVERIFY(whole.startsWith(start));
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
+            graphemes.setPosition(start.size());
+            QVERIFY(graphemes.isAtBoundary());
+            QVERIFY2(QFile::encodeName(fileName).size() > 240, qPrintable(fileName));
+        }
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(fileName));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + toWindows1252(name) + "-" + kDate.toLatin1());
+    }
+
+    // Two long names that begin alike shorten differently: neither replaces the other's file.
+    void longNamesThatBeginAlikeKeepTheirOwnFiles()
+    {
+        const QString start(300, u'n');
+        QStringList firstLines;
+        for (const QString& end : {QStringLiteral(" Ann"), QStringLiteral(" Bob"), QStringLiteral(" Ann")}) {
+            MarkTenFrame* r = reportAfter(24, start + end);
+            QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+            QVERIFY(findWindow<SaveComplete>());
+            closeAll();
+        }
+        const QStringList files = QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files) {
+            const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(f));
+            firstLines << QString::fromLatin1(bytes.left(bytes.indexOf("\r\n")));
+        }
+        firstLines.sort();
+        const QString line = "Ten Frame Practice - " + start;
+        QCOMPARE(firstLines, QStringList({line + " Ann-" + kDate, line + " Bob-" + kDate}));
+    }
+
     void charactersOutsideWindows1252BecomeQuestionMarks_data()
     {
         QTest::addColumn<QString>("text");
@@ -326,14 +405,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only folder") << "read-only" << "could not be made in the folder";
         QTest::newRow("folder blocked by a file") << "blocked" << "ZidEviviZuruDezez\" could not be made";
-        QTest::newRow("name too long") << "long" << "too long";
     }
     void failedSaveTellsWhyAndKeepsTheEarlierFile()
     {
         QFETCH(QString, fault);
         QFETCH(QString, reason);
-        const QString pupil = fault == QLatin1String("long") ? QString(300, QLatin1Char('n'))
-                                                             : QStringLiteral("Class");
+        const QString pupil = QStringLiteral("Class");
         MarkTenFrame* r = reportAfter(24, pupil);
         const QByteArray earlier("an earlier report\r\n");
         if (fault == QLatin1String("blocked")) {
