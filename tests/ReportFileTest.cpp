@@ -103,6 +103,11 @@ private:
     QTemporaryDir* m_folder = nullptr;
 
     QString resultsFolder() const { return m_folder->filePath(QStringLiteral("ZidEviviZuruDezez")); }
+    // every file in the results folder, hidden ones too
+    QStringList savedFiles() const
+    {
+        return QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+    }
     QString resultsPath(const QString& namePart) const
     {
         return resultsFolder() + QStringLiteral("/Mental Math Test ") + namePart + "- " + kDate
@@ -227,7 +232,7 @@ private Q_SLOTS:
         QFETCH(QString, namePart);
         MarkTenFrame* r = reportAfter(24, name);
         QTest::mouseClick(r->SaveResults, Qt::LeftButton);
-        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(savedFiles(),
                  QStringList{QFileInfo(resultsPath(namePart)).fileName()});
         const QByteArray bytes = readAll(resultsPath(namePart));
         QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
@@ -255,7 +260,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(r->SaveResults, Qt::LeftButton);
 
-        const QStringList files = QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList files = savedFiles();
         QCOMPARE(files.size(), 1);
         const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(files[0]));
         QCOMPARE(bytes.count("\r\n"), 30);
@@ -297,7 +302,7 @@ private Q_SLOTS:
         QMessageBox* failed = saveFailedMessage(r);
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
         QVERIFY(findWindow<SaveComplete>());
-        const QStringList files = QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList files = savedFiles();
         QCOMPARE(files.size(), 1);
         const QString fileName = files[0];
         QVERIFY2(QFile::encodeName(fileName).size() + 7 <= 255, qPrintable(fileName));
@@ -337,7 +342,7 @@ private Q_SLOTS:
             QVERIFY(findWindow<SaveComplete>());
             closeAll();
         }
-        const QStringList files = QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList files = savedFiles();
         QCOMPARE(files.size(), 2);
         for (const QString& f : files) {
             const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(f));
@@ -392,7 +397,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(r->SaveResults, Qt::LeftButton);
         QCOMPARE(readAll(resultsPath(QStringLiteral("Class"))), first);
-        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(savedFiles().size(), 1);
         int confirmations = 0;
         for (Window* w : Windows::all())
             confirmations += w->Name() == QLatin1String("SaveComplete");
@@ -446,7 +451,7 @@ private Q_SLOTS:
                  qPrintable(message->text()));
         if (fault == QLatin1String("read-only")) {
             QCOMPARE(readAll(resultsPath(pupil)), earlier);
-            QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            QCOMPARE(savedFiles().size(), 1);
         }
     }
 
@@ -473,7 +478,7 @@ private Q_SLOTS:
         QVERIFY2(message->text().contains(QStringLiteral("No space left on device")),
                  qPrintable(message->text()));
         QCOMPARE(readAll(resultsPath(QStringLiteral("Class"))), earlier);
-        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(savedFiles().size(), 2);
     }
 };
 
