@@ -7,6 +7,7 @@
 #include "practice/AreYouSureTenFrame.h"
 #include "practice/FrameLayout.h"
 #include "practice/NoName.h"
+#include "practice/PupilNameValidator.h"
 #include "report/MarkTenFrame.h"
 
 #include <QMessageBox>
@@ -127,6 +128,7 @@ TenFrameAct::TenFrameAct()
     EnterNameBack = new Image(this, QStringLiteral("EnterNameBack"), {ArtId::EnterNameBack}, PanelParkedLeft, 960);
     StudentNameTXT = makeTextBox(this, QStringLiteral("StudentNameTXT"), QStringLiteral("Student Name"), PanelParkedLeft,
                                  1920, 5295, 555, programFont(24, true), Qt::AlignHCenter);
+    StudentNameTXT->setValidator(new PupilNameValidator(StudentNameTXT));
     eraseNumButton = new Image(this, QStringLiteral("eraseNumButton"), {ArtId::EraseNameButton}, PanelParkedLeft, 2600);
     ClassPlayButton = new Image(this, QStringLiteral("ClassPlayButton"), {ArtId::ClassPlayButton}, PanelParkedLeft, 4200);
     for (int i = 0; i < 4; ++i) {

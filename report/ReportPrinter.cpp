@@ -6,7 +6,24 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <cups/cups.h>
+
 namespace {
+
+// A job sent to a printer that refuses jobs is dropped by the print server, and Qt says
+// nothing of it. Where the server cannot tell, the job is sent as always.
+bool acceptsJobs(const QString& printerName)
+{
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return true;
+    const char* accepting =
+        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
+    cupsFreeDests(1, dest);
+    return !refuses;
+}
 
 class DefaultPrinter : public ReportPrinter
 {
@@ -16,6 +33,9 @@ public:
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
             return QStringLiteral("no printer is set up.");
+        if (!acceptsJobs(info.printerName()))
+            return QStringLiteral("the printer \"%1\" does not take any print jobs now.")
+                .arg(info.printerName());
 
         // The page shows the window as the pupil sees it, so it is printed as a picture.
         const QPixmap picture = window.grab();

@@ -1,7 +1,9 @@
 #include "report/ResultsFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -27,6 +29,31 @@ char windows1252Byte(char32_t c)
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
+// The file systems hold names of up to 255 bytes, and the save writes first under the file's
+// name followed by ".XXXXXX".
+constexpr qsizetype kLongestFileName = 255 - 7;
+
+qsizetype fileNameBytes(const QString& name) { return QFile::encodeName(name).size(); }
+
+// As much of the name part as fits in room bytes, cut between two characters as the pupil sees
+// them, and then "~" and the start of a hash of the whole name: two long names that begin alike
+// keep a file each, and the same name finds its own file again at the next save.
+QString shortenedNamePart(const QString& namePart, const QString& pupilName, qsizetype room)
+{
+    const QString mark = QLatin1Char('~')
+                         + QString::fromLatin1(QCryptographicHash::hash(pupilName.toUtf8(),
+                                                                        QCryptographicHash::Sha256)
+                                                   .toHex()
+                                                   .left(8));
+    room -= fileNameBytes(mark);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, namePart);
+    qsizetype end = 0;
+    for (qsizetype next = characters.toNextBoundary();
+         next > 0 && fileNameBytes(namePart.left(next)) <= room; next = characters.toNextBoundary())
+        end = next;
+    return namePart.left(end) + mark;
+}
+
 } // namespace
 
 QByteArray toWindows1252(const QString& text)
@@ -51,9 +78,14 @@ QString FileNamePart(const QString& pupilName)
 
 QString ResultsFileName(const ResultsReport& report)
 {
-    return QStringLiteral("Mental Math Test ") + FileNamePart(report.pupilName)
-           + QStringLiteral("- ") + report.dateText + QStringLiteral("- ") + report.timeText
-           + QStringLiteral(".txt");
+    const QString head = QStringLiteral("Mental Math Test ");
+    const QString tail = QStringLiteral("- ") + report.dateText + QStringLiteral("- ")
+                         + report.timeText + QStringLiteral(".txt");
+    QString namePart = FileNamePart(report.pupilName);
+    const qsizetype room = kLongestFileName - fileNameBytes(head) - fileNameBytes(tail);
+    if (fileNameBytes(namePart) > room)
+        namePart = shortenedNamePart(namePart, report.pupilName, room);
+    return head + namePart + tail;
 }
 
 QByteArray ResultsFileContents(const ResultsReport& report)
@@ -95,8 +127,15 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("the file could not be made in the folder \"%1\" (%2).")
             .arg(QDir::toNativeSeparators(folder), file.errorString());
-    if (file.write(contents) != contents.size() || !file.commit())
+    // commit() alone would rename an empty file over the old one when the disk is full: the
+    // data still waits in the buffer, and a failed flush inside commit() goes unnoticed.
+    const bool written = file.write(contents) == contents.size() && file.flush()
+                         && file.error() == QFileDevice::NoError;
+    if (!written || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
         return QStringLiteral("the file could not be written in the folder \"%1\" (%2).")
-            .arg(QDir::toNativeSeparators(folder), file.errorString());
+            .arg(QDir::toNativeSeparators(folder), reason);
+    }
     return {};
 }

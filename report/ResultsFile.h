@@ -24,7 +24,8 @@ inline QString ResultsFolderName() { return QStringLiteral("ZidEviviZuruDezez");
 
 // The pupil name with every character that a Windows file name cannot hold made "_".
 QString FileNamePart(const QString& pupilName);
-// e.g. "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt"
+// e.g. "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt"; a name part too long for the
+// file system is shortened and marked with a hash of the whole name.
 QString ResultsFileName(const ResultsReport& report);
 // The whole file, byte for byte: 30 lines in Windows-1252, each ending in CR LF.
 QByteArray ResultsFileContents(const ResultsReport& report);

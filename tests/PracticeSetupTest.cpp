@@ -3,6 +3,7 @@
 #include "practice/NoName.h"
 #include "report/MarkTenFrame.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 
 using namespace practice;
@@ -348,6 +349,43 @@ private Q_SLOTS:
         QVERIFY(!findWindow<NoName>());
         QCOMPARE(p->TotalQLBL->text(), QStringLiteral("24"));
         QCOMPARE(p->StudentNameTXT->text(), QStringLiteral("   "));
+    }
+
+    void pastedNameStaysOnOneLine_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("keptCursor");
+        QTest::newRow("line feed") << "" << 0 << "Anna\nLee" << "Anna Lee" << 8;
+        QTest::newRow("CR LF is one break") << "" << 0 << "Anna\r\nLee" << "Anna Lee" << 8;
+        QTest::newRow("lone CR") << "" << 0 << "Anna\rLee" << "Anna Lee" << 8;
+        QTest::newRow("tab") << "" << 0 << "Anna\tLee" << "Anna Lee" << 8;
+        QTest::newRow("a line of a class list") << "" << 0 << "Anna Lee\r\n" << "Anna Lee " << 9;
+        QTest::newRow("two breaks, two blanks") << "" << 0 << "A\n\nB" << "A  B" << 4;
+        QTest::newRow("NUL, Escape and others dropped")
+            << "" << 0 << QString::fromLatin1("A\0n\x1bn\x01\x1f" "a", 8) << "Anna" << 4;
+        QTest::newRow("into the middle of a name") << "Mia Jones" << 4 << "Rose\r\n" << "Mia Rose Jones" << 9;
+    }
+    void pastedNameStaysOnOneLine()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(int, keptCursor);
+        TenFrameAct* p = openWindow<TenFrameAct>();
+        QLineEdit* box = p->StudentNameTXT;
+        box->setText(before);
+        box->setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(box->text(), kept);
+        QCOMPARE(box->cursorPosition(), keptCursor);
     }
 
     void noNameClassPlayNamesTheTestSilently()

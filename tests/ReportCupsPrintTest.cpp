@@ -66,6 +66,7 @@ class ReportCupsPrintTest : public QObject
 private:
     QString m_outFolder;
     QString m_pdf;
+    bool m_rejecting = false;
 
 private Q_SLOTS:
     void initTestCase()
@@ -89,6 +90,8 @@ private Q_SLOTS:
         closeAll();
         if (!m_pdf.isEmpty())
             QFile::remove(m_pdf);
+        if (m_rejecting && QProcess::execute(QStringLiteral("cupsaccept"), {kPrinter}) == 0)
+            m_rejecting = false;
     }
 
     void printedPageIsTheReportWithoutItsButtons()
@@ -157,6 +160,27 @@ private Q_SLOTS:
               otherDifference);
         QVERIFY2(difference < 64, qPrintable(QString::number(difference)));
         QVERIFY2(otherDifference >= 64, qPrintable(QString::number(otherDifference)));
+    }
+
+    void printerThatRefusesJobsTellsThePupil()
+    {
+        m_rejecting = true;
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {kPrinter}), 0);
+        QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-a"), kPrinter})
+                    .contains(QStringLiteral("not accepting")));
+        practiceAfter(7)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+
+        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+
+        QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
+        QVERIFY(failed);
+        QVERIFY(failed->isVisible());
+        QCOMPARE(failed->text(), QStringLiteral("The results could not be printed: the printer "
+                                                "\"PDF\" does not take any print jobs now."));
+        QVERIFY(r->PrintResults->isVisible());
+        QCOMPARE(r->width(), 840);
+        QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty());
     }
 };
 

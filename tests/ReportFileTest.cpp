@@ -4,13 +4,16 @@
 #include "report/ResultsFile.h"
 #include "report/SaveComplete.h"
 
+#include <QClipboard>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QtTest>
 
 #include <optional>
 
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
@@ -56,6 +59,40 @@ private:
     bool m_root;
 };
 
+// A file system of 64 KiB mounted over a folder for the length of a test, to fill up as a full
+// disk would be. Mounting needs root.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const QString& folder) : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = geteuid() == 0
+                    && mount("tmpfs", m_folder.constData(), "tmpfs", 0, "size=64k") == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            umount2(m_folder.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+
+    // Writes a file until the disk takes no more.
+    bool fill(const QString& path)
+    {
+        QFile filler(path);
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+        return filler.error() != QFileDevice::NoError;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
 } // namespace
 
 class ReportFileTest : public QObject
@@ -66,6 +103,11 @@ private:
     QTemporaryDir* m_folder = nullptr;
 
     QString resultsFolder() const { return m_folder->filePath(QStringLiteral("ZidEviviZuruDezez")); }
+    // every file in the results folder, hidden ones too
+    QStringList savedFiles() const
+    {
+        return QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden);
+    }
     QString resultsPath(const QString& namePart) const
     {
         return resultsFolder() + QStringLiteral("/Mental Math Test ") + namePart + "- " + kDate
@@ -182,7 +224,6 @@ private Q_SLOTS:
         QTest::newRow("blanks kept") << "  Anna Lee " << "  Anna Lee ";
         QTest::newRow("path characters") << "a\\b/c:d" << "a_b_c_d";
         QTest::newRow("wildcards and quotes") << "*?\"<>|" << "______";
-        QTest::newRow("control characters") << QString("Tab\tEnd\x01\x1f") << "Tab_End__";
         QTest::newRow("dots stay") << "..\\.." << ".._..";
     }
     void fileNameIsSafeWhileLineOneKeepsTheName()
@@ -191,11 +232,125 @@ private Q_SLOTS:
         QFETCH(QString, namePart);
         MarkTenFrame* r = reportAfter(24, name);
         QTest::mouseClick(r->SaveResults, Qt::LeftButton);
-        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(savedFiles(),
                  QStringList{QFileInfo(resultsPath(namePart)).fileName()});
         const QByteArray bytes = readAll(resultsPath(namePart));
         QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
                  "Ten Frame Practice - " + name.toLatin1() + "-" + kDate.toLatin1());
+    }
+
+    void pastedNameKeepsTheFileWhole_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("name and line break from a class list") << "Anna Lee\r\n" << "Anna Lee ";
+        QTest::newRow("two lines") << "Anna\nLee" << "Anna Lee";
+        QTest::newRow("NUL, Tab, Escape")
+            << QString::fromLatin1("An\0na\tL\x1b" "ee", 10) << "Anna Lee";
+    }
+    void pastedNameKeepsTheFileWhole()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        TenFrameAct* p = practiceAfter(24, QString());
+        QGuiApplication::clipboard()->setText(pasted);
+        p->StudentNameTXT->paste();
+        p->EndLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(files[0]));
+        QCOMPARE(bytes.count("\r\n"), 30);
+        QCOMPARE(bytes.count('\n'), 30);
+        QCOMPARE(bytes.count('\r'), 30);
+        QVERIFY(!bytes.contains('\0'));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + kept.toLatin1() + "-" + kDate.toLatin1());
+        QCOMPARE(files[0], QFileInfo(resultsPath(kept)).fileName());
+        QCOMPARE(r->StudentNamELBL->text(), QStringLiteral("Student Name: ") + kept);
+        // were one to reach the file name all the same, it would not reach the path
+        QCOMPARE(FileNamePart(QString("Tab\tEnd\x01\x1f")), QStringLiteral("Tab_End__"));
+    }
+
+    // The file systems here hold names of up to 255 bytes, and the save writes first under the
+    // file's name followed by 7 more bytes.
+    void fileNameFitsTheFileSystem_data()
+    {
+        // 50 bytes of the file name are not the pupil's: 198 are left
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("198 letters, just fits") << QString(198, u'n') << false;
+        QTest::newRow("199 letters") << QString(199, u'n') << true;
+        QTest::newRow("last letter of two bytes") << QString(197, u'n') + u'ü' << true;
+        QTest::newRow("300 letters") << QString(300, u'n') << true;
+        QTest::newRow("letters of two bytes") << QString(200, u'ü') << true;
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀").repeated(100) << true;
+        QTest::newRow("accents written apart") << QString::fromUtf8("e\u0301").repeated(150) << true;
+        QTest::newRow("made safe") << QStringLiteral("a/b:").repeated(80) << true;
+    }
+    void fileNameFitsTheFileSystem()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shortened);
+        MarkTenFrame* r = reportAfter(24, name);
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+
+        QMessageBox* failed = saveFailedMessage(r);
+        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QVERIFY(findWindow<SaveComplete>());
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        const QString fileName = files[0];
+        QVERIFY2(QFile::encodeName(fileName).size() + 7 <= 255, qPrintable(fileName));
+        const QString head = QStringLiteral("Mental Math Test ");
+        const QString tail = "- " + kDate + "- " + kTime + ".txt";
+        QVERIFY(fileName.startsWith(head));
+        QVERIFY(fileName.endsWith(tail));
+        const QString namePart = fileName.mid(head.size(), fileName.size() - head.size() - tail.size());
+        const QString whole = FileNamePart(name);
+        if (!shortened) {
+            QCOMPARE(namePart, whole);
+        } else {
+            // the start of the name, cut between two characters as the pupil sees them
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("^(.+)~[0-9a-f]{8}$")).match(namePart);
+            QVERIFY2(m.hasMatch(), qPrintable(namePart));
+            const QString start = m.captured(1);
+            QVERIFY(whole.startsWith(start));
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
+            graphemes.setPosition(start.size());
+            QVERIFY(graphemes.isAtBoundary());
+            QVERIFY2(QFile::encodeName(fileName).size() > 240, qPrintable(fileName));
+        }
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(fileName));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + toWindows1252(name) + "-" + kDate.toLatin1());
+    }
+
+    // Two long names that begin alike shorten differently: neither replaces the other's file.
+    void longNamesThatBeginAlikeKeepTheirOwnFiles()
+    {
+        const QString start(300, u'n');
+        QStringList firstLines;
+        for (const QString& end : {QStringLiteral(" Ann"), QStringLiteral(" Bob"), QStringLiteral(" Ann")}) {
+            MarkTenFrame* r = reportAfter(24, start + end);
+            QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+            QVERIFY(findWindow<SaveComplete>());
+            closeAll();
+        }
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files) {
+            const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(f));
+            firstLines << QString::fromLatin1(bytes.left(bytes.indexOf("\r\n")));
+        }
+        firstLines.sort();
+        const QString line = "Ten Frame Practice - " + start;
+        QCOMPARE(firstLines, QStringList({line + " Ann-" + kDate, line + " Bob-" + kDate}));
     }
 
     void charactersOutsideWindows1252BecomeQuestionMarks_data()
@@ -242,7 +397,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(r->SaveResults, Qt::LeftButton);
         QCOMPARE(readAll(resultsPath(QStringLiteral("Class"))), first);
-        QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(savedFiles().size(), 1);
         int confirmations = 0;
         for (Window* w : Windows::all())
             confirmations += w->Name() == QLatin1String("SaveComplete");
@@ -255,14 +410,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only folder") << "read-only" << "could not be made in the folder";
         QTest::newRow("folder blocked by a file") << "blocked" << "ZidEviviZuruDezez\" could not be made";
-        QTest::newRow("name too long") << "long" << "too long";
     }
     void failedSaveTellsWhyAndKeepsTheEarlierFile()
     {
         QFETCH(QString, fault);
         QFETCH(QString, reason);
-        const QString pupil = fault == QLatin1String("long") ? QString(300, QLatin1Char('n'))
-                                                             : QStringLiteral("Class");
+        const QString pupil = QStringLiteral("Class");
         MarkTenFrame* r = reportAfter(24, pupil);
         const QByteArray earlier("an earlier report\r\n");
         if (fault == QLatin1String("blocked")) {
@@ -298,8 +451,34 @@ private Q_SLOTS:
                  qPrintable(message->text()));
         if (fault == QLatin1String("read-only")) {
             QCOMPARE(readAll(resultsPath(pupil)), earlier);
-            QCOMPARE(QDir(resultsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            QCOMPARE(savedFiles().size(), 1);
         }
+    }
+
+    void fullDiskKeepsTheEarlierFile()
+    {
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+        QVERIFY(QDir().mkpath(resultsFolder()));
+        SmallDisk disk(resultsFolder());
+        if (!disk.mounted())
+            QSKIP("a full disk is made by mounting a small file system, which needs root");
+        const QByteArray earlier("an earlier report\r\n");
+        {
+            QFile old(resultsPath(QStringLiteral("Class")));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QCOMPARE(old.write(earlier), earlier.size());
+        }
+        QVERIFY(disk.fill(QDir(resultsFolder()).filePath(QStringLiteral("filler"))));
+
+        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+
+        QVERIFY(!findWindow<SaveComplete>());
+        QMessageBox* message = saveFailedMessage(r);
+        QVERIFY(message);
+        QVERIFY2(message->text().contains(QStringLiteral("No space left on device")),
+                 qPrintable(message->text()));
+        QCOMPARE(readAll(resultsPath(QStringLiteral("Class"))), earlier);
+        QCOMPARE(savedFiles().size(), 2);
     }
 };
 

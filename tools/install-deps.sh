@@ -3,7 +3,8 @@
 # Quick when everything is there already.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev fonts-liberation)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libcups2-dev
+          fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xdotool imagemagick cups cups-client printer-driver-cups-pdf poppler-utils
              libbenchmark-dev pulseaudio pulseaudio-utils)
