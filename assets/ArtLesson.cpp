@@ -104,9 +104,8 @@ void drawLettering(QPainter& p, const QRectF& box, const QString& text, int pixe
     const QFontMetricsF fm(f);
     const QStringList rows = text.split(QLatin1Char('\n'));
     const QSizeF inked = letteringSize(text, pixelSize, look.reach);
-    const QPointF corner = box.topLeft()
-                           + QPointF((align & Qt::AlignLeft) ? 0 : (box.width() - inked.width()) / 2,
-                                     (box.height() - inked.height()) / 2);
+    const qreal left = (align & Qt::AlignLeft) ? 0 : (box.width() - inked.width()) / 2;
+    const QPointF corner = box.topLeft() + QPointF(left, (box.height() - inked.height()) / 2);
     QImage ink(QSize(qCeil(inked.width() * dpr), qCeil(inked.height() * dpr)),
                QImage::Format_ARGB32_Premultiplied);
     ink.setDevicePixelRatio(dpr);
@@ -149,7 +148,10 @@ void drawLettering(QPainter& p, const QRectF& box, const QString& text, int pixe
 }
 
 // White words rimmed in a dark shade of the picture's own colour.
-Lettering whiteOn(const QColor& base, qreal reach) { return {Qt::white, Qt::white, darker(base, 260), reach}; }
+Lettering whiteOn(const QColor& base, qreal reach)
+{
+    return {Qt::white, Qt::white, darker(base, 260), reach};
+}
 
 // ---- the stage's field and the slides' words
 
@@ -240,7 +242,8 @@ void drawAreYouSureBackground(QPainter& p, QSize size)
     drawBorder(p, QRect(QPoint(), size).adjusted(6, 6, -6, -6), 3, QColor(170, 196, 240));
     // above the Yes and No buttons, which stand from 248 down
     drawLettering(p, QRectF(16, 40, size.width() - 32, 190),
-                  QStringLiteral("Are you sure you\nwant to quit?"), 60, {Qt::white, Qt::white, kNavy, 4.5});
+                  QStringLiteral("Are you sure you\nwant to quit?"), 60,
+                  {Qt::white, Qt::white, kNavy, 4.5});
 }
 
 // ---- word pictures
@@ -391,8 +394,8 @@ void drawTallyBlank(QPainter& p, QSize size)
 
     const int firstTop = sheetY(LessonPlaces::TallyRows.front().top);
     const int lastBottom = sheetY(LessonPlaces::TallyRows.back().top) + kMarkHeight;
-    drawLettering(p, QRectF(10, 4, size.width() - 20, firstTop - 6), QStringLiteral("Favorite Colors"),
-                  40, whiteOn(kSheetGreen, 3));
+    drawLettering(p, QRectF(10, 4, size.width() - 20, firstTop - 6),
+                  QStringLiteral("Favorite Colors"), 40, whiteOn(kSheetGreen, 3));
 
     // the marks' column, one colour with the marks' tiles, from the first stroke's left edge
     const int markLeft = sheetX(LessonPlaces::TallyRows.front().strokeLefts.front()) - 8;
@@ -411,7 +414,7 @@ void drawTallyBlank(QPainter& p, QSize size)
 }
 
 // The example: the sheet as the votes leave it, each row at its final count.
-void drawTallyExample(QPainter& p, QSize size)
+void drawTallyExample(QPainter& p)
 {
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     p.drawPixmap(0, 0, artPixmap({ArtId::TallyBlank}, dpr));
@@ -425,7 +428,6 @@ void drawTallyExample(QPainter& p, QSize size)
         for (int place = 5 * bundles + 1; place <= row.finalVotes; ++place)
             p.drawPixmap(sheetX(row.strokeLefts[place - 1]), y, stroke);
     }
-    Q_UNUSED(size);
 }
 
 // ---- slides
@@ -448,7 +450,8 @@ QRect slideLineRect(int index)
     if (!measured[i]) {
         const LessonSlides::Line& line = LessonSlides::Lines[i];
         const QSize size = letteringSize(lineText(line), line.pixelSize, lineReach(line));
-        const int left = line.anchor == LessonSlides::Anchor::Left ? line.x : line.x - size.width() / 2;
+        const bool fromLeft = line.anchor == LessonSlides::Anchor::Left;
+        const int left = fromLeft ? line.x : line.x - size.width() / 2;
         measured[i] = QRect(QPoint(left, line.top), size);
     }
     return *measured[i];
@@ -458,7 +461,8 @@ bool drawLessonArt(ArtKey key, QPainter& p, QSize size)
 {
     for (const ButtonLook& b : kButtons) {
         if (b.id == key.id && b.index == key.index) {
-            drawButton(p, rectOf(size), b.color, QString::fromUtf8(b.label), b.labelColor, b.pixelSize);
+            drawButton(p, rectOf(size), b.color, QString::fromUtf8(b.label), b.labelColor,
+                       b.pixelSize);
             return true;
         }
     }
@@ -473,7 +477,7 @@ bool drawLessonArt(ArtKey key, QPainter& p, QSize size)
     case ArtId::LessonCounter: drawCounter(p, size); return true;
     case ArtId::NumberPanel: drawNumberPanel(p, size, key.index); return true;
     case ArtId::TallyBlank: drawTallyBlank(p, size); return true;
-    case ArtId::TallyExample: drawTallyExample(p, size); return true;
+    case ArtId::TallyExample: drawTallyExample(p); return true;
     case ArtId::TallyStroke: drawMarks(p, size, 1); return true;
     case ArtId::TallyBundle: drawMarks(p, size, 5); return true;
     case ArtId::BigTally: drawMarks(p, size, qBound(1, key.index, 5)); return true;

@@ -95,7 +95,8 @@ private Q_SLOTS:
         for (const Family& f : lessonFamilies())
             for (int i : f.indices)
                 for (qreal dpr : {1.0, 2.0})
-                    QTest::addRow("%s %d @%gx", f.name, i, dpr) << ArtKey{f.id, i} << dpr << f.onStage;
+                    QTest::addRow("%s %d @%gx", f.name, i, dpr)
+                        << ArtKey{f.id, i} << dpr << f.onStage;
     }
     void everyPictureIsDrawnAtItsSize()
     {
@@ -229,7 +230,8 @@ private Q_SLOTS:
                 QVERIFY2(stage.contains(words[i]), qPrintable(QStringLiteral("Slide%1").arg(n)));
                 QVERIFY(!words[i].intersects(heading));
                 for (size_t j = i + 1; j < words.size(); ++j)
-                    QVERIFY2(!words[i].intersects(words[j]), qPrintable(QStringLiteral("Slide%1").arg(n)));
+                    QVERIFY2(!words[i].intersects(words[j]),
+                             qPrintable(QStringLiteral("Slide%1").arg(n)));
             }
         }
     }
@@ -265,7 +267,10 @@ private Q_SLOTS:
             for (const QRect& prop : props)
                 QVERIFY2(!words.intersects(prop),
                          qPrintable(QStringLiteral("words at %1,%2 under a prop at %3,%4")
-                                        .arg(words.x()).arg(words.y()).arg(prop.x()).arg(prop.y())));
+                                        .arg(words.x())
+                                        .arg(words.y())
+                                        .arg(prop.x())
+                                        .arg(prop.y())));
     }
 
     // Strokes and bundles laid on the sheet blend into its marks' column wherever a row puts
@@ -318,7 +323,9 @@ private Q_SLOTS:
                 continue; // painted from the backdrop and the lines, never kept whole
             for (int i : f.indices)
                 QVERIFY2(held.contains(artPixmap({f.id, i}).cacheKey()),
-                         qPrintable(QStringLiteral("%1 %2 not prepared").arg(QLatin1String(f.name)).arg(i)));
+                         qPrintable(QStringLiteral("%1 %2 not prepared")
+                                        .arg(QLatin1String(f.name))
+                                        .arg(i)));
         }
         QCOMPARE(held.size(), prepared.size());
     }
