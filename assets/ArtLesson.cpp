@@ -81,17 +81,6 @@ QSize letteringSize(const QString& text, int pixelSize, qreal reach)
     return {qCeil(width + margin), qCeil(rows.size() * fm.height() + margin)};
 }
 
-// The largest size up to maxPixelSize at which the words fit the width: measured once and
-// scaled, as the unhinted letters grow in proportion.
-int fittingPixelSize(const QString& text, int maxPixelSize, qreal width, qreal reach)
-{
-    const qreal needed = letteringSize(text, maxPixelSize, reach).width();
-    if (needed <= width)
-        return maxPixelSize;
-    const qreal margin = 2 * letteringMargin(reach);
-    return int(maxPixelSize * (width - margin) / (needed - margin));
-}
-
 // The words drawn once into a picture of their own, which is coloured for the rim and
 // stamped round about before the letters go on top: far quicker than stroking outlines.
 // The picture holds only the words, not the box, and stamps go on whole device pixels, a
@@ -226,10 +215,10 @@ struct ButtonLook
 };
 
 const std::array<ButtonLook, 8> kButtons{{
-    {ArtId::LessonSectionButton, 0, Colors::Blue, "Intro", Qt::white, 24},
+    {ArtId::LessonSectionButton, 0, Colors::Blue, "Intro", Qt::white, 21},
     {ArtId::LessonSectionButton, 1, Colors::Green, "Ten Frame", Qt::white, 21},
-    {ArtId::LessonSectionButton, 2, kViolet, "Base Ten", Qt::white, 22},
-    {ArtId::LessonSectionButton, 3, Colors::Yellow, "Tallies", kNavy, 24},
+    {ArtId::LessonSectionButton, 2, kViolet, "Base Ten", Qt::white, 21},
+    {ArtId::LessonSectionButton, 3, Colors::Yellow, "Tallies", kNavy, 21},
     {ArtId::StopLessonButton, 0, Colors::Red, "Stop\nLesson", Qt::white, 26},
     {ArtId::NextLessonButton, 0, kMagenta, "Next", Qt::white, 36},
     {ArtId::PauseLessonButton, 0, Colors::Purple, "Pause\nLesson", Qt::white, 26},
@@ -242,7 +231,7 @@ void drawAreYouSureBackground(QPainter& p, QSize size)
     drawBorder(p, QRect(QPoint(), size).adjusted(6, 6, -6, -6), 3, QColor(170, 196, 240));
     // above the Yes and No buttons, which stand from 248 down
     drawLettering(p, QRectF(16, 40, size.width() - 32, 190),
-                  QStringLiteral("Are you sure you\nwant to quit?"), 60,
+                  QStringLiteral("Are you sure you\nwant to quit?"), 66,
                   {Qt::white, Qt::white, kNavy, 4.5});
 }
 
@@ -277,7 +266,8 @@ void drawWordPicture(QPainter& p, QSize size, int index)
     drawBorder(p, QRect(QPoint(), size), 3, darker(word.bottom, 150));
     constexpr qreal reach = 3;
     const QString label = QString::fromUtf8(word.label);
-    const int pixelSize = fittingPixelSize(label, 40, r.width() - 12, reach);
+    // the words come in two sizes only, so that few fonts are loaded
+    const int pixelSize = letteringSize(label, 40, reach).width() <= r.width() - 8 ? 40 : 30;
     drawLettering(p, r, label, pixelSize, whiteOn(word.bottom, reach));
 }
 
@@ -324,12 +314,8 @@ void drawNumberPanel(QPainter& p, QSize size, int n)
     const QRectF r = rectOf(size);
     fillGradient(p, r, lighter(Colors::Blue, 120), darker(Colors::Blue, 135));
     drawBorder(p, QRect(QPoint(), size).adjusted(6, 6, -6, -6), 3, QColor(180, 206, 255));
-    // one size for every panel, the one at which the widest, =10, fits
-    constexpr qreal reach = 4;
-    const QRectF box = r.adjusted(18, 18, -18, -18);
-    const int pixelSize = fittingPixelSize(QStringLiteral("=10"), 110, box.width(), reach);
-    drawLettering(p, box, QStringLiteral("=%1").arg(n), pixelSize,
-                  {Qt::white, Qt::white, Colors::Red, reach});
+    // one size for every panel, at which the widest, =10, fits
+    drawLettering(p, r, QStringLiteral("=%1").arg(n), 84, {Qt::white, Qt::white, Colors::Red, 4});
 }
 
 // ---- tallies
@@ -364,7 +350,7 @@ void drawMarks(QPainter& p, QSize size, int count)
 void drawEqualPicture(QPainter& p, QSize size, int n)
 {
     p.fillRect(rectOf(size), kTallyBlue);
-    drawLettering(p, rectOf(size), QStringLiteral("= %1").arg(n), 112, whiteOn(kTallyBlue, 4));
+    drawLettering(p, rectOf(size), QStringLiteral("= %1").arg(n), 110, whiteOn(kTallyBlue, 4));
 }
 
 struct TallyLabel
@@ -408,7 +394,7 @@ void drawTallyBlank(QPainter& p, QSize size)
         p.fillRect(cell, QColor(255, 252, 236));
         drawBorder(p, cell, 2, darker(kSheetGreen, 200));
         const TallyLabel& label = kTallyLabels[i];
-        drawLettering(p, cell, QString::fromUtf8(label.name), 32,
+        drawLettering(p, cell, QString::fromUtf8(label.name), 30,
                       {label.color, label.color, darker(label.color, 300), 1.5});
     }
 }

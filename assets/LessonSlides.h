@@ -2,7 +2,8 @@
 
 #include <array>
 
-// The words of the lesson's slides. Each line is drawn once, cut to its own size, and set
+// The words of the lesson's slides, in a few sizes only: each size is a font that has to be
+// loaded before its first word is drawn. Each line is drawn once, cut to its own size, and set
 // down on the backdrop by every slide that shows it; line 0 is the lesson heading, which the
 // backdrop itself carries. A line's rows are split by '\n'; a '|' switches between its ink
 // and its accent, for a word that stands out.
@@ -26,25 +27,25 @@ constexpr int StageWidth = 764;
 constexpr int StageMiddle = StageWidth / 2;
 
 constexpr std::array<Line, 19> Lines{{
-    {"Showing Numbers |In Different Ways", 38, Anchor::Left, 8, 2, Ink::White, Ink::Red},
+    {"Showing Numbers |In Different Ways", 40, Anchor::Left, 8, 0, Ink::White, Ink::Red},
     {"\u2022 Numbers are pretty awesome because\n   you see them everywhere!", 30, Anchor::Left,
-     14, 54, Ink::White},
-    {"\u2022 Even if you're not looking for them!", 30, Anchor::Left, 14, 136, Ink::White},
-    {"You can use numbers to count...", 46, Anchor::Centre, StageMiddle, 132, Ink::Yellow},
-    {"...and many more!", 44, Anchor::Centre, StageMiddle + 18, 512, Ink::Yellow},
+     14, 57, Ink::White},
+    {"\u2022 Even if you're not looking for them!", 30, Anchor::Left, 14, 138, Ink::White},
+    {"You can use numbers to count...", 46, Anchor::Centre, StageMiddle, 138, Ink::Yellow},
+    {"...and many more!", 46, Anchor::Centre, StageMiddle + 22, 512, Ink::Yellow},
     {"Almost anything!", 84, Anchor::Centre, StageMiddle, 270, Ink::Yellow},
     {"BUT!", 190, Anchor::Centre, StageMiddle, 228, Ink::Red},
-    {"How can you show\nwhat you counted?", 48, Anchor::Centre, StageMiddle, 84, Ink::White},
+    {"How can you show\nwhat you counted?", 46, Anchor::Centre, StageMiddle, 84, Ink::White},
     {"How can you\nrepresent numbers?", 66, Anchor::Centre, StageMiddle, 240, Ink::Yellow},
-    {"How can you represent numbers?", 32, Anchor::Left, 14, 54, Ink::White},
-    {"Here are some easy ways to show numbers:", 32, Anchor::Left, 14, 100, Ink::YellowGreen},
+    {"How can you represent numbers?", 30, Anchor::Left, 14, 57, Ink::White},
+    {"Here are some easy ways to show numbers:", 30, Anchor::Left, 14, 100, Ink::YellowGreen},
     {"Ten Frame", 66, Anchor::Left, 14, 486, Ink::Yellow},
     {"Tallies", 110, Anchor::Centre, StageMiddle, 300, Ink::Yellow},
     {"Tallies", 66, Anchor::Left, 14, 488, Ink::Yellow},
-    {"The green thing below is called a tally.", 30, Anchor::Left, 14, 102, Ink::White},
-    {"What do the little ticks on tallies mean?", 30, Anchor::Left, 14, 102, Ink::White},
-    {"This is a tally where no one has voted yet.", 30, Anchor::Left, 14, 102, Ink::White},
-    {"You can see the number of votes go up\nby 1 every time someone votes!", 28,
+    {"The green thing below is called a tally.", 30, Anchor::Left, 14, 100, Ink::White},
+    {"What do the little ticks on tallies mean?", 30, Anchor::Left, 14, 100, Ink::White},
+    {"This is a tally where no one has voted yet.", 30, Anchor::Left, 14, 100, Ink::White},
+    {"You can see the number of votes go up\nby 1 every time someone votes!", 30,
      Anchor::Left, 14, 100, Ink::White},
     {"Which color has the |most| votes?", 46, Anchor::Centre, StageMiddle, 76, Ink::White,
      Ink::Yellow},
