@@ -81,6 +81,7 @@ QSize sizeOf(ArtId id)
     case ArtId::BigTally: return {202, 170};
     case ArtId::EqualPicture: return {202, 170};
     case ArtId::AreYouSureBackground: return {612, 365};
+    case ArtId::SlideLine: break; // as large as its words: artSize
     }
     return {1, 1};
 }
@@ -103,6 +104,8 @@ QSize artSize(ArtKey key)
 {
     if (key.id == ArtId::WordPicture && key.index == 7)
         return {275, 71};
+    if (key.id == ArtId::SlideLine)
+        return slideLineRect(key.index).size();
     return sizeOf(key.id);
 }
 

@@ -83,6 +83,7 @@ enum class ArtId {
     BigTally,      // index 1..5
     EqualPicture,  // index 1..5
     AreYouSureBackground,
+    SlideLine, // index: a line of words of the lesson's slides, cut to its own size
 };
 
 struct ArtKey

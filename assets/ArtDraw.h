@@ -12,3 +12,6 @@ bool drawReportArt(ArtKey key, QPainter& p, QSize size);
 bool drawLessonArt(ArtKey key, QPainter& p, QSize size);
 // A lesson slide: the backdrop with the slide's own lines over it, from kept pictures.
 void paintSlide(QPainter& p, int slide, qreal devicePixelRatio);
+// Where a line of the slides (LessonSlides::Lines) stands on the stage, in pixels: its
+// picture's size, measured from its words.
+QRect slideLineRect(int line);

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/Sound.h"
+#include "assets/Art.h"
 #include "practice/TenFrameAct.h"
 
 #include <QApplication>
@@ -102,6 +103,27 @@ void BM_AnswerCycle(benchmark::State& state)
 }
 BENCHMARK(BM_AnswerCycle)->Unit(benchmark::kMillisecond);
 
+qint64 pictureBytes(const QList<QPixmap>& pictures)
+{
+    qint64 bytes = 0;
+    for (const QPixmap& pm : pictures)
+        bytes += qint64(pm.width()) * pm.height() * pm.depth() / 8;
+    return bytes;
+}
+
+// Every picture of the lesson drawn afresh, as when the lesson opens for the first time;
+// the fonts are loaded already, as they are once the menu has been shown.
+void BM_LessonPicturesDrawnAfresh(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        forgetArt();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(prepareLessonArt(1.0));
+    }
+}
+BENCHMARK(BM_LessonPicturesDrawnAfresh)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,6 +145,15 @@ int main(int argc, char** argv)
     std::printf("cold start until the menu is shown: %.1f ms, memory it took: %ld KiB "
                 "(resident %ld KiB)\n",
                 coldMs, after - before, after);
+
+    // The lesson opened from that menu: none of its pictures drawn yet.
+    QElapsedTimer lesson;
+    lesson.start();
+    const QList<QPixmap> lessonPictures = prepareLessonArt(1.0);
+    const double lessonMs = lesson.nsecsElapsed() / 1e6;
+    std::printf("lesson pictures drawn for the first time: %.1f ms, %lld KiB of pictures "
+                "(resident grew %ld KiB)\n",
+                lessonMs, pictureBytes(lessonPictures) / 1024, residentKiB() - after);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
