@@ -409,8 +409,10 @@ void ShowNum::ShowTallySetup(int n)
 
 void ShowNum::HideTallySetup(int n)
 {
-    hideAndPark(BigTally[n]);
-    hideAndPark(Equal[n]);
+    for (Image* picture : {BigTally[n], Equal[n]}) {
+        setTwipsPos(picture, ParkedLeft, ParkedTop);
+        picture->hide();
+    }
 }
 
 void ShowNum::ShowBlankTally()
@@ -422,10 +424,12 @@ void ShowNum::HideTally()
 {
     hideAndPark(TallyBlank);
     hideAndPark(TallyExample1);
-    for (int n = 1; n <= 5; ++n)
-        hideAndPark(BigTally[n]);
-    for (int n = 1; n <= 5; ++n)
-        hideAndPark(Equal[n]);
+    for (const auto& setupHalf : {BigTally, Equal}) {
+        for (int n = 1; n <= 5; ++n)
+            setupHalf[n]->hide();
+        for (int n = 1; n <= 5; ++n)
+            setTwipsPos(setupHalf[n], ParkedLeft, ParkedTop);
+    }
 }
 
 void ShowNum::HideTally1()

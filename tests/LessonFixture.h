@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FakeSound.h"
-#include "TestSupport.h"
+#include "PracticeFixture.h"
 
 #include "app/Twips.h"
 #include "lesson/AreYouSure.h"
@@ -16,21 +15,7 @@ namespace lessontest {
 
 inline bool shown(const QWidget* w) { return !w->isHidden(); }
 
-// A click as the pupil makes it; a hidden picture cannot be clicked.
-inline bool click(QWidget* w)
-{
-    if (!w->isVisible())
-        return false;
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
-    return true;
-}
-
-#define LESSON_CLICK(w)                                                                            \
-    do {                                                                                           \
-        QWidget* const clicked_ = (w);                                                             \
-        const QString name_ = clicked_->objectName();                                              \
-        QVERIFY2(lessontest::click(clicked_), qPrintable(name_ + " is not shown"));                \
-    } while (false)
+using practice::click;
 
 // One tick of the lesson clock, as the timer delivers it: only while it runs.
 inline bool tick(ShowNum* lesson)

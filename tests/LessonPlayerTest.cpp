@@ -197,7 +197,7 @@ private Q_SLOTS:
         if (button == QLatin1String("Command1"))
             lesson->Command1->click();
         else
-            LESSON_CLICK(lesson->findChild<Image*>(button));
+            CLICK(lesson->findChild<Image*>(button));
 
         QCOMPARE(lesson->ScrollCount->text(), clock);
         QVERIFY(lesson->ScrollTime->isActive());
@@ -237,10 +237,10 @@ private Q_SLOTS:
         QVERIFY(!shown(lesson->IntroButton));
         QVERIFY(!shown(lesson->BaseTenButton));
         QVERIFY(!shown(lesson->TallyButton));
-        LESSON_CLICK(lesson->TenFrameButton);
+        CLICK(lesson->TenFrameButton);
         QCOMPARE(lesson->ScrollCount->text(), QStringLiteral("690"));
-        LESSON_CLICK(lesson->PauseButton);
-        LESSON_CLICK(lesson->ResumeButton); // ticks never bring the three back
+        CLICK(lesson->PauseButton);
+        CLICK(lesson->ResumeButton); // ticks never bring the three back
         ticks(lesson, 30);
         QVERIFY(!shown(lesson->IntroButton) && !shown(lesson->BaseTenButton) && !shown(lesson->TallyButton));
     }
@@ -289,17 +289,17 @@ private Q_SLOTS:
             tick(before);
             before->ShowLBL(lesson::People);
             before->ShowTallySetup(2);
-            LESSON_CLICK(before->PauseButton);
+            CLICK(before->PauseButton);
         }
         if (fromMenu) {
             Main* menu = openWindow<Main>();
             sound->calls.clear();
-            LESSON_CLICK(menu->ShowNumButton);
+            CLICK(menu->ShowNumButton);
             QCOMPARE(sound->calls.value(0), QStringLiteral("stop"));
         } else {
             TenFrameAct* practice = openWindow<TenFrameAct>();
             practice->StudentNameTXT->setText(QStringLiteral("Ann"));
-            LESSON_CLICK(practice->GotoTenFrame);
+            CLICK(practice->GotoTenFrame);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(openWindowNames(), QStringList{"ShowNum"}); // no report for the practice
@@ -364,7 +364,7 @@ private Q_SLOTS:
         if (menuOpen)
             openWindow<Main>();
         ShowNum* lesson = lessonIn(QStringLiteral("waiting"));
-        LESSON_CLICK(lesson->ExitLesson);
+        CLICK(lesson->ExitLesson);
         AreYouSure* dialog = findWindow<AreYouSure>();
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Are You Sure You Want To Quit?"));
@@ -379,7 +379,7 @@ private Q_SLOTS:
         if (answer == QLatin1String("close"))
             dialog->close();
         else
-            LESSON_CLICK(answer == QLatin1String("Yes") ? dialog->YesButton : dialog->NoButton);
+            CLICK(answer == QLatin1String("Yes") ? dialog->YesButton : dialog->NoButton);
         QCOMPARE(playerState(), after);
         QCOMPARE(int(sound->calls.count(QStringLiteral("play BACK.WAV"))), menuOpen ? 0 : menuLoads);
     }
@@ -387,9 +387,9 @@ private Q_SLOTS:
     void titleBarDialogCloseThenNextRunsOn()
     {
         ShowNum* lesson = lessonIn(QStringLiteral("waiting"));
-        LESSON_CLICK(lesson->ExitLesson);
+        CLICK(lesson->ExitLesson);
         findWindow<AreYouSure>()->close();
-        LESSON_CLICK(lesson->NextButton);
+        CLICK(lesson->NextButton);
         QCOMPARE(playerState(), QStringLiteral("runs Pause"));
         QCOMPARE(ticksUntilStop(lesson), 510); // on to the full frame
     }
