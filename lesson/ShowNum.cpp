@@ -197,98 +197,56 @@ void ShowNum::ScrollTime_Timer()
         for (const lesson::Action& action : lesson::kLessonScript[i].actions) {
             if (std::holds_alternative<lesson::End>(action))
                 break;
-            if (!run(action))
+            run(action);
+            // The lesson has closed: nothing more of it runs.
+            if (std::holds_alternative<lesson::LessonHandOver>(action))
                 return;
         }
     }
 }
 
-bool ShowNum::run(const lesson::Action& action)
+void ShowNum::run(const lesson::Action& action)
 {
     using namespace lesson;
-    return std::visit(
+    std::visit(
         Overloaded{
-            [](End) { return true; },
+            [](End) {},
             [this](SlideChange a) {
                 HideSlides();
                 Slide[a.slide]->show();
-                return true;
             },
-            [this](lesson::HideSlides) {
-                HideSlides();
-                return true;
-            },
-            [this](ShowSlide a) {
-                Slide[a.slide]->show();
-                return true;
-            },
-            [](PopSound) {
-                PlaySoundFile(QStringLiteral("\\POP.WAV"));
-                return true;
-            },
+            [this](lesson::HideSlides) { HideSlides(); },
+            [this](ShowSlide a) { Slide[a.slide]->show(); },
+            [](PopSound) { PlaySoundFile(QStringLiteral("\\POP.WAV")); },
             [this](NextStop) {
                 setScrollTimeEnabled(false);
                 NextButton->show();
-                return true;
             },
-            [this](HideNext) {
-                NextButton->hide();
-                return true;
-            },
-            [this](StartClock) {
-                setScrollTimeEnabled(true);
-                return true;
-            },
+            [this](HideNext) { NextButton->hide(); },
+            [this](StartClock) { setScrollTimeEnabled(true); },
             [this](LessonHandOver) {
                 openWindow<TenFrameAct>();
                 close();
-                return false;
             },
-            [this](lesson::ShowTenFrame a) {
-                ShowTenFrame(a.number);
-                return true;
-            },
-            [this](lesson::ShowLBL a) {
-                ShowLBL(a.word);
-                return true;
-            },
-            [this](lesson::HideLBL a) {
-                HideLBL(a.word);
-                return true;
-            },
-            [this](lesson::ShowTallySetup a) {
-                ShowTallySetup(a.number);
-                return true;
-            },
-            [this](lesson::HideTallySetup a) {
-                HideTallySetup(a.number);
-                return true;
-            },
-            [this](lesson::ShowBlankTally) {
-                ShowBlankTally();
-                return true;
-            },
-            [this](lesson::HideTally) {
-                HideTally();
-                return true;
-            },
+            [this](lesson::ShowTenFrame a) { ShowTenFrame(a.number); },
+            [this](lesson::ShowLBL a) { ShowLBL(a.word); },
+            [this](lesson::HideLBL a) { HideLBL(a.word); },
+            [this](lesson::ShowTallySetup a) { ShowTallySetup(a.number); },
+            [this](lesson::HideTallySetup a) { HideTallySetup(a.number); },
+            [this](lesson::ShowBlankTally) { ShowBlankTally(); },
+            [this](lesson::HideTally) { HideTally(); },
             [this](ShowExampleTally) {
                 setTwipsTop(TallyExample1, stage::kTallyExampleShown.top);
                 setTwipsLeft(TallyExample1, stage::kTallyExampleShown.left);
                 TallyExample1->show();
-                return true;
             },
-            [this](SetTallyRow a) {
-                setTallyRow(a.row, a.votes);
-                return true;
-            },
+            [this](SetTallyRow a) { setTallyRow(a.row, a.votes); },
             [this](VoteCue a) {
                 HideSlides();
                 HideTallySetup(5);
                 Slide[23]->show();
                 ShowBlankTally();
                 setTallyRow(a.row, a.votes);
-                return true;
             },
         },
         action);

@@ -80,8 +80,7 @@ public:
 
 private:
     void jump(lesson::JumpButton button);
-    // Runs one action of a cue; false when the tick must end there.
-    bool run(const lesson::Action& action);
+    void run(const lesson::Action& action);
     void setTallyRow(stage::Row row, int votes);
     void stackControls();
 
