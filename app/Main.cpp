@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/Sound.h"
+#include "lesson/ShowNum.h"
 #include "practice/TenFrameAct.h"
 
 Main::Main()
@@ -48,7 +49,9 @@ void Main::Form_Load()
 
 void Main::ShowNumButton_Click()
 {
-    // The lesson is not part of the program yet; the button waits for it.
+    StopSound();
+    openWindow<ShowNum>()->ScrollCount->setText(QStringLiteral("680"));
+    close();
 }
 
 void Main::TenFramePracticeButton_Click()

@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/Sound.h"
 #include "app/Twips.h"
+#include "lesson/ShowNum.h"
 #include "practice/AreYouSureTenFrame.h"
 #include "practice/FrameLayout.h"
 #include "practice/NoName.h"
@@ -574,7 +575,18 @@ void TenFrameAct::StopActButton_Click()
 
 void TenFrameAct::GotoTenFrame_Click()
 {
-    // Waits for the lesson, which is not part of the program yet.
+    ShowNum* lesson = openWindow<ShowNum>();
+    lesson->HideBaseTenEx();
+    lesson->HideTally();
+    lesson->HideTally1();
+    lesson->HideTally5();
+    lesson->HideCountPossibilities();
+    lesson->setScrollTimeEnabled(false);
+    lesson->ScrollCount->setText(QStringLiteral("690"));
+    lesson->setScrollTimeEnabled(true);
+    lesson->PauseButton->show();
+    lesson->ResumeButton->hide();
+    close();
 }
 
 // --- frame-count panel

@@ -4,6 +4,8 @@
 #include "app/About.h"
 #include "app/Main.h"
 #include "app/Sound.h"
+#include "lesson/AreYouSure.h"
+#include "lesson/ShowNum.h"
 #include "practice/AreYouSureTenFrame.h"
 #include "practice/NoName.h"
 #include "practice/SeeMarkTenFrame.h"
@@ -75,6 +77,19 @@ MarkTenFrame* finishedTest()
     return findWindow<MarkTenFrame>();
 }
 
+// The lesson played from a clock value to another, Next pressed at every stop on the way.
+ShowNum* lessonAt(int from, int to)
+{
+    ShowNum* lesson = openWindow<ShowNum>();
+    lesson->ScrollCount->setText(QString::number(from));
+    while (decimalValue(lesson->ScrollCount->text()) < to) {
+        if (!lesson->ScrollTime->isActive())
+            lesson->NextButton_Click();
+        lesson->ScrollTime_Timer();
+    }
+    return lesson;
+}
+
 struct Scene
 {
     const char* name;
@@ -120,6 +135,37 @@ const std::vector<Scene>& scenes()
              return openWindow<MarkTenFrame>();
          }},
         {"save-complete", [] { return openWindow<SaveComplete>(); }},
+        {"lesson-opened", [] { return lessonAt(680, 680); }},
+        {"lesson-10-slide1", [] { return lessonAt(0, 10); }},
+        {"lesson-100-slide2", [] { return lessonAt(0, 100); }},
+        {"lesson-190-words-arriving", [] { return lessonAt(0, 190); }},
+        {"lesson-330-stop-words", [] { return lessonAt(0, 330); }},
+        {"lesson-360-words-leaving", [] { return lessonAt(0, 360); }},
+        {"lesson-400-slide4", [] { return lessonAt(0, 400); }},
+        {"lesson-450-slide5", [] { return lessonAt(0, 450); }},
+        {"lesson-500-slide6", [] { return lessonAt(0, 500); }},
+        {"lesson-540-slide7", [] { return lessonAt(0, 540); }},
+        {"lesson-640-slide8", [] { return lessonAt(0, 640); }},
+        {"lesson-690-stop-slide9", [] { return lessonAt(680, 690); }},
+        {"lesson-700-empty-frame", [] { return lessonAt(690, 700); }},
+        {"lesson-950-frame-half-full", [] { return lessonAt(690, 950); }},
+        {"lesson-1200-stop-frame-full", [] { return lessonAt(690, 1200); }},
+        {"lesson-2100-slide19", [] { return lessonAt(2090, 2100); }},
+        {"lesson-2200-stop-example-sheet", [] { return lessonAt(2090, 2200); }},
+        {"lesson-2360-tally-setup-1", [] { return lessonAt(2090, 2360); }},
+        {"lesson-2460-tally-setup-3", [] { return lessonAt(2090, 2460); }},
+        {"lesson-2560-tally-setup-5", [] { return lessonAt(2090, 2560); }},
+        {"lesson-2610-stop-blank-sheet", [] { return lessonAt(2090, 2610); }},
+        {"lesson-2900-sheet-filling", [] { return lessonAt(2090, 2900); }},
+        {"lesson-3300-sheet-filling", [] { return lessonAt(2090, 3300); }},
+        {"lesson-3570-stop-sheet-full", [] { return lessonAt(2090, 3570); }},
+        {"lesson-3630-stop-closing-question", [] { return lessonAt(2090, 3630); }},
+        {"lesson-paused", [] {
+             ShowNum* lesson = lessonAt(690, 800);
+             lesson->PauseButton_Click();
+             return lesson;
+         }},
+        {"lesson-are-you-sure", [] { return openWindow<AreYouSure>(); }},
     };
     return all;
 }
