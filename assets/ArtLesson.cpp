@@ -2,7 +2,7 @@
 #include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
 #include "assets/ArtPracticeParts.h"
-#include "assets/LessonPlaces.h"
+#include "assets/LessonStage.h"
 #include "assets/LessonSlides.h"
 
 #include <QFontMetricsF>
@@ -277,9 +277,9 @@ void drawWordPicture(QPainter& p, QSize size, int index)
 // rounded to pixels as the window rounds both.
 QRect cellRect(int counter)
 {
-    const LessonPlaces::Place c = LessonPlaces::Counters[counter];
-    return QRect(QPoint(px(c.left) - px(LessonPlaces::TenFrame.left),
-                        px(c.top) - px(LessonPlaces::TenFrame.top)),
+    const stage::Place c = stage::kCounters[counter].cell;
+    return QRect(QPoint(px(c.left) - px(stage::kTenFrameShown.left),
+                        px(c.top) - px(stage::kTenFrameShown.top)),
                  artSize({ArtId::LessonCounter}));
 }
 
@@ -367,8 +367,8 @@ const std::array<TallyLabel, 4> kTallyLabels{{
 }};
 
 // The sheet stands at the blank sheet's place; a row's marks at the row's place less it.
-int sheetX(int left) { return px(left) - px(LessonPlaces::TallyBlank.left); }
-int sheetY(int top) { return px(top) - px(LessonPlaces::TallyBlank.top); }
+int sheetX(int left) { return px(left) - px(stage::kTallyBlankShown.left); }
+int sheetY(int top) { return px(top) - px(stage::kTallyBlankShown.top); }
 
 constexpr int kMarkHeight = 56;
 
@@ -378,18 +378,18 @@ void drawTallyBlank(QPainter& p, QSize size)
     fillGradient(p, r, lighter(kSheetGreen, 120), darker(kSheetGreen, 115));
     drawBorder(p, QRect(QPoint(), size), 4, darker(kSheetGreen, 200));
 
-    const int firstTop = sheetY(LessonPlaces::TallyRows.front().top);
-    const int lastBottom = sheetY(LessonPlaces::TallyRows.back().top) + kMarkHeight;
+    const int firstTop = sheetY(stage::kTallyRows.front().top);
+    const int lastBottom = sheetY(stage::kTallyRows.back().top) + kMarkHeight;
     drawLettering(p, QRectF(10, 4, size.width() - 20, firstTop - 6),
                   QStringLiteral("Favorite Colors"), 40, whiteOn(kSheetGreen, 3));
 
     // the marks' column, one colour with the marks' tiles, from the first stroke's left edge
-    const int markLeft = sheetX(LessonPlaces::TallyRows.front().strokeLefts.front()) - 8;
+    const int markLeft = sheetX(stage::kTallyRows.front().members.front().left) - 8;
     p.fillRect(QRect(markLeft, firstTop, size.width() - 12 - markLeft, lastBottom - firstTop),
                kTallyBlue);
 
     for (size_t i = 0; i < kTallyLabels.size(); ++i) {
-        const int top = sheetY(LessonPlaces::TallyRows[i].top);
+        const int top = sheetY(stage::kTallyRows[i].top);
         const QRect cell(12, top + 3, markLeft - 18, kMarkHeight - 6);
         p.fillRect(cell, QColor(255, 252, 236));
         drawBorder(p, cell, 2, darker(kSheetGreen, 200));
@@ -406,13 +406,13 @@ void drawTallyExample(QPainter& p)
     p.drawPixmap(0, 0, artPixmap({ArtId::TallyBlank}, dpr));
     const QPixmap stroke = artPixmap({ArtId::TallyStroke}, dpr);
     const QPixmap bundle = artPixmap({ArtId::TallyBundle}, dpr);
-    for (const LessonPlaces::TallyRow& row : LessonPlaces::TallyRows) {
-        const int bundles = row.finalVotes / 5;
+    for (const stage::TallyRow& row : stage::kTallyRows) {
         const int y = sheetY(row.top);
-        for (int b = 0; b < bundles; ++b)
-            p.drawPixmap(sheetX(row.bundleLefts[b]), y, bundle);
-        for (int place = 5 * bundles + 1; place <= row.finalVotes; ++place)
-            p.drawPixmap(sheetX(row.strokeLefts[place - 1]), y, stroke);
+        for (int i = 0; i < row.memberCount; ++i) {
+            const stage::TallyMember& m = row.members[i];
+            if (stage::shownAtVotes(m, stage::finalVotes(row)))
+                p.drawPixmap(sheetX(m.left), y, m.bundle ? bundle : stroke);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lesson/StageLayout.h"
+#include "assets/LessonStage.h"
 
 #include <array>
 #include <variant>

@@ -1,7 +1,7 @@
 #include "app/Twips.h"
 #include "assets/Art.h"
 #include "assets/ArtDraw.h"
-#include "assets/LessonPlaces.h"
+#include "assets/LessonStage.h"
 #include "assets/LessonSlides.h"
 
 #include <QtTest>
@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(ArtKey)
 
 namespace {
 
-using LessonPlaces::Place;
+using stage::Place;
 
 struct Family
 {
@@ -154,10 +154,10 @@ private Q_SLOTS:
         QFETCH(int, counter);
         const QImage frame = argb(renderArt({ArtId::LessonTenFrame}, 1.0));
         // the counter's rectangle on the frame, both placed as the window places them
-        const QRect onStage = pxRect(LessonPlaces::Counters[counter - 1],
+        const QRect onStage = pxRect(stage::kCounters[counter - 1].cell,
                                      artSize({ArtId::LessonCounter}));
-        const QRect cell = onStage.translated(-px(LessonPlaces::TenFrame.left),
-                                              -px(LessonPlaces::TenFrame.top));
+        const QRect cell = onStage.translated(-px(stage::kTenFrameShown.left),
+                                              -px(stage::kTenFrameShown.top));
         QVERIFY(frame.rect().contains(cell.adjusted(-2, -2, 2, 2)));
         const QRgb white = qRgb(255, 255, 255);
         for (int y = cell.top(); y <= cell.bottom(); ++y)
@@ -243,13 +243,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<QRect>>("props");
         QList<QRect> words;
         for (int i = 0; i < 8; ++i)
-            words << pxRect(LessonPlaces::WordPictures[i], artSize({ArtId::WordPicture, i}));
-        const QRect frame = pxRect(LessonPlaces::TenFrame, artSize({ArtId::LessonTenFrame}));
-        const QRect panel = pxRect(LessonPlaces::NumberPanel, artSize({ArtId::NumberPanel}));
-        const QRect example = pxRect(LessonPlaces::TallyExample, artSize({ArtId::TallyExample}));
-        const QRect blank = pxRect(LessonPlaces::TallyBlank, artSize({ArtId::TallyBlank}));
-        const QRect bigTally = pxRect(LessonPlaces::BigTally, artSize({ArtId::BigTally, 1}));
-        const QRect equal = pxRect(LessonPlaces::EqualPicture, artSize({ArtId::EqualPicture, 1}));
+            words << pxRect(stage::kWords[i].shown, artSize({ArtId::WordPicture, i}));
+        const QRect frame = pxRect(stage::kTenFrameShown, artSize({ArtId::LessonTenFrame}));
+        const QRect panel = pxRect(stage::kPanelShown, artSize({ArtId::NumberPanel}));
+        const QRect example = pxRect(stage::kTallyExampleShown, artSize({ArtId::TallyExample}));
+        const QRect blank = pxRect(stage::kTallyBlankShown, artSize({ArtId::TallyBlank}));
+        const QRect bigTally = pxRect(stage::kBigTallyShown, artSize({ArtId::BigTally, 1}));
+        const QRect equal = pxRect(stage::kEqualShown, artSize({ArtId::EqualPicture, 1}));
         QTest::newRow("Slide2 words") << 2 << words;
         QTest::newRow("Slide3 words") << 3 << words;
         QTest::newRow("Slide10 ten frame") << 10 << QList<QRect>{frame, panel};
@@ -284,26 +284,23 @@ private Q_SLOTS:
         QCOMPARE(bundle.pixel(0, 0), tile);
         QImage votedOut = blank.copy();
         QPainter p(&votedOut);
-        const QPoint sheet(px(LessonPlaces::TallyBlank.left), px(LessonPlaces::TallyBlank.top));
-        for (const LessonPlaces::TallyRow& row : LessonPlaces::TallyRows) {
+        const QPoint sheet(px(stage::kTallyBlankShown.left), px(stage::kTallyBlankShown.top));
+        // the counts of the example sheet: Red 6, Blue 10, Yellow 8, Purple 12
+        const std::array<int, 4> counts{6, 10, 8, 12};
+        for (size_t r = 0; r < stage::kTallyRows.size(); ++r) {
+            const stage::TallyRow& row = stage::kTallyRows[r];
+            QCOMPARE(stage::finalVotes(row), counts[r]);
             const int y = px(row.top) - sheet.y();
-            std::vector<QRect> marks;
-            for (int left : row.strokeLefts)
-                if (left)
-                    marks.emplace_back(QPoint(px(left) - sheet.x(), y), stroke.size());
-            for (int left : row.bundleLefts)
-                if (left)
-                    marks.emplace_back(QPoint(px(left) - sheet.x(), y), bundle.size());
-            for (const QRect& mark : marks)
-                for (int yy = mark.top(); yy <= mark.bottom(); ++yy)
-                    for (int xx = mark.left(); xx <= mark.right(); ++xx)
+            for (int i = 0; i < row.memberCount; ++i) {
+                const stage::TallyMember& m = row.members[i];
+                const QImage& mark = m.bundle ? bundle : stroke;
+                const QRect place(QPoint(px(m.left) - sheet.x(), y), mark.size());
+                for (int yy = place.top(); yy <= place.bottom(); ++yy)
+                    for (int xx = place.left(); xx <= place.right(); ++xx)
                         QCOMPARE(blank.pixel(xx, yy), tile);
-            // the row at its final count: bundles first, then the loose strokes after them
-            const int bundles = row.finalVotes / 5;
-            for (int b = 0; b < bundles; ++b)
-                p.drawImage(px(row.bundleLefts[b]) - sheet.x(), y, bundle);
-            for (int place = 5 * bundles + 1; place <= row.finalVotes; ++place)
-                p.drawImage(px(row.strokeLefts[place - 1]) - sheet.x(), y, stroke);
+                if (stage::shownAtVotes(m, counts[r]))
+                    p.drawImage(place.topLeft(), mark);
+            }
         }
         p.end();
         QCOMPARE(argb(renderArt({ArtId::TallyExample}, 1.0)), votedOut);

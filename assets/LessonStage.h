@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
-// Places of the lesson's stage pictures, in twips from the window's top-left corner.
+// Places of the lesson's stage pictures, in twips from the window's top-left corner. The
+// window lays its pictures by them and the pictures are drawn to fit them: the ten frame's
+// cells lie under the counters, the tally sheet's marks column under the strokes and bundles.
 namespace stage {
 
 struct Place
@@ -136,6 +139,17 @@ constexpr bool shownAtVotes(const TallyMember& m, int votes)
     const int b = votes / 5;
     const int s = votes % 5;
     return m.bundle ? m.place <= b : m.place > 5 * b && m.place <= 5 * b + s;
+}
+
+// The count a row reaches with its last vote: its highest stroke place or bundle.
+constexpr int finalVotes(const TallyRow& row)
+{
+    int votes = 0;
+    for (int i = 0; i < row.memberCount; ++i) {
+        const TallyMember& m = row.members[i];
+        votes = std::max(votes, m.bundle ? 5 * m.place : m.place);
+    }
+    return votes;
 }
 
 } // namespace stage
