@@ -1,9 +1,15 @@
 #include "assets/Art.h"
 
 #include "assets/ArtDraw.h"
+#include "assets/PrebuiltArt.h"
 
 #include <QHash>
 #include <QPainter>
+#include <QResource>
+#include <QtEndian>
+
+#include <algorithm>
+#include <zlib.h>
 
 namespace {
 
@@ -92,6 +98,27 @@ quint64 cacheKey(ArtKey key, qreal dpr)
            | quint64(qRound(dpr * 100) & 0xffff);
 }
 
+// The picture as it was drawn when the program was built, or a null image where it was not:
+// not one of those, another device pixel ratio, or the picture maker itself, which has none.
+QImage prebuiltPicture(ArtKey key, qreal dpr)
+{
+    const auto at = std::find(PrebuiltArt.begin(), PrebuiltArt.end(), key);
+    if (dpr != 1.0 || at == PrebuiltArt.end())
+        return {};
+    const QResource pack(QString::fromLatin1(PrebuiltArtPack));
+    if (!pack.isValid() || pack.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const uchar* data = pack.data();
+    for (auto it = PrebuiltArt.begin(); it != at; ++it)
+        data += 4 + qFromLittleEndian<quint32>(data);
+    QImage image(artSize(key), QImage::Format_ARGB32_Premultiplied);
+    uLongf size = uLongf(image.sizeInBytes());
+    if (uncompress(image.bits(), &size, data + 4, qFromLittleEndian<quint32>(data)) != Z_OK
+        || size != uLongf(image.sizeInBytes()))
+        return {};
+    return image;
+}
+
 QHash<quint64, QPixmap>& keptPictures()
 {
     static QHash<quint64, QPixmap> pictures;
@@ -145,7 +172,8 @@ QPixmap artPixmap(ArtKey key, qreal dpr)
     auto it = cache.constFind(h);
     if (it != cache.constEnd())
         return *it;
-    QPixmap pm = QPixmap::fromImage(renderArt(key, dpr));
+    QImage prebuilt = prebuiltPicture(key, dpr);
+    QPixmap pm = QPixmap::fromImage(prebuilt.isNull() ? renderArt(key, dpr) : std::move(prebuilt));
     cache.insert(h, pm);
     return pm;
 }
