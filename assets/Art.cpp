@@ -3,7 +3,7 @@
 #include "assets/ArtDraw.h"
 #include "assets/PrebuiltArt.h"
 
-#include <QHash>
+#include <QCache>
 #include <QPainter>
 #include <QResource>
 #include <QtEndian>
@@ -52,6 +52,7 @@ QSize sizeOf(ArtId id)
     case ArtId::HowmanyBack: return {678, 313};
     case ArtId::FrameTile: return {79, 69};
     case ArtId::TenFrameBoard: return {764, 580};
+    case ArtId::BoardFrames: return {764, 580}; // cropped: artSize
     case ArtId::Counter1Disc: return {83, 78};
     case ArtId::Counter2Disc: return {52, 49};
     case ArtId::Counter3Disc: return {46, 42};
@@ -119,9 +120,15 @@ QImage prebuiltPicture(ArtKey key, qreal dpr)
     return image;
 }
 
-QHash<quint64, QPixmap>& keptPictures()
+// Pictures are kept while they fit in a budget, the least recently painted let go first: a
+// class that plays test after test meets every Correct banner, and keeping each would grow the
+// program without end. The budget holds every picture of the practice window's screens with
+// room for the last few banners.
+constexpr qsizetype kKeptPicturesBudget = 8 * 1024 * 1024;
+
+QCache<quint64, QPixmap>& keptPictures()
 {
-    static QHash<quint64, QPixmap> pictures;
+    static QCache<quint64, QPixmap> pictures(kKeptPicturesBudget);
     return pictures;
 }
 
@@ -133,6 +140,8 @@ QSize artSize(ArtKey key)
         return {275, 71};
     if (key.id == ArtId::SlideLine)
         return slideLineRect(key.index).size();
+    if (key.id == ArtId::BoardFrames)
+        return boardFramesRect(key.index).size();
     return sizeOf(key.id);
 }
 
@@ -158,6 +167,8 @@ void paintArt(QPainter& p, ArtKey key, qreal dpr)
 {
     if (key.id == ArtId::LessonSlide)
         paintSlide(p, key.index, dpr);
+    else if (key.id == ArtId::TenFrameBoard)
+        paintBoard(p, key.index, dpr);
     else
         p.drawPixmap(0, 0, artPixmap(key, dpr));
 }
@@ -167,13 +178,13 @@ void forgetArt() { keptPictures().clear(); }
 QPixmap artPixmap(ArtKey key, qreal dpr)
 {
     // Pictures are drawn when first shown, so a window opens without drawing what it hides.
-    QHash<quint64, QPixmap>& cache = keptPictures();
+    QCache<quint64, QPixmap>& cache = keptPictures();
     const quint64 h = cacheKey(key, dpr);
-    auto it = cache.constFind(h);
-    if (it != cache.constEnd())
-        return *it;
+    if (const QPixmap* kept = cache.object(h))
+        return *kept;
     QImage prebuilt = prebuiltPicture(key, dpr);
     QPixmap pm = QPixmap::fromImage(prebuilt.isNull() ? renderArt(key, dpr) : std::move(prebuilt));
-    cache.insert(h, pm);
+    const qsizetype bytes = qsizetype(pm.width()) * pm.height() * pm.depth() / 8;
+    cache.insert(h, new QPixmap(pm), bytes);
     return pm;
 }

@@ -46,6 +46,7 @@ enum class ArtId {
     HowmanyBack,
     FrameTile,    // index 1..8
     TenFrameBoard, // index: the frame count 1..8
+    BoardFrames,   // index: the frame count 1..8; the part of the board that holds the frames
     Counter1Disc,
     Counter2Disc, // index: frame 1..6
     Counter3Disc, // index: frame 1..8 (frames 1 and 8 alike)
