@@ -2,7 +2,8 @@
 // it: each is started as a process on the X display in $DISPLAY and timed from exec until its
 // window's first pixels are on the screen, found by polling the screen's pixels (a window is
 // mapped well before it is painted). The two are started in turn, so that a busy moment of the
-// machine falls on both. Usage: firstpaint [runs]
+// machine falls on both. Then the memory of a whole sitting (tools/sitting.cpp) beside the
+// floor's peak. Usage: firstpaint [runs]
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -157,6 +158,26 @@ int main(int argc, char** argv)
     std::printf("  %-46s %7.2fx   %6.2fx\n", "program / floor",
                 median(program.paints) / median(floor.paints),
                 median(program.peaks) / median(floor.peaks));
+
+    // The sitting opens windows of its own: the screen is left to it.
     XCloseDisplay(display);
+    const std::string sitting = besideMe(argv[0], "sitting") + " 2>/dev/null";
+    FILE* pipe = popen(sitting.c_str(), "r");
+    long afterOne = 0, afterAll = 0;
+    int tests = 0;
+    const bool read = pipe && std::fscanf(pipe, "%ld %ld %d", &afterOne, &afterAll, &tests) == 3;
+    if (pipe)
+        pclose(pipe);
+    if (!read) {
+        std::fprintf(stderr, "firstpaint: the sitting gave no figures\n");
+        return 1;
+    }
+    const double floorPeak = median(floor.peaks);
+    std::printf("Peak resident memory of a sitting, beside the floor's %.1f MiB:\n", floorPeak);
+    std::printf("  %-46s %7.1f MiB  %5.2fx\n", "one test of All, its report, Save and Print",
+                afterOne / 1024.0, afterOne / 1024.0 / floorPeak);
+    const std::string all = std::to_string(tests) + " tests, every number of All asked twice";
+    std::printf("  %-46s %7.1f MiB  %5.2fx\n", all.c_str(), afterAll / 1024.0,
+                afterAll / 1024.0 / floorPeak);
     return 0;
 }
