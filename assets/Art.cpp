@@ -122,9 +122,9 @@ QImage prebuiltPicture(ArtKey key, qreal dpr)
 
 // Pictures are kept while they fit in a budget, the least recently painted let go first: a
 // class that plays test after test meets every Correct banner, and keeping each would grow the
-// program without end. The budget holds every picture of the practice window's screens with
-// room for the last few banners.
-constexpr qsizetype kKeptPicturesBudget = 8 * 1024 * 1024;
+// program without end. The budget holds all that a question's screen shows, with room for the
+// last few banners.
+constexpr qsizetype kKeptPicturesBudget = 4 * 1024 * 1024;
 
 QCache<quint64, QPixmap>& keptPictures()
 {
@@ -165,12 +165,20 @@ QImage renderArt(ArtKey key, qreal dpr)
 
 void paintArt(QPainter& p, ArtKey key, qreal dpr)
 {
-    if (key.id == ArtId::LessonSlide)
+    switch (key.id) {
+    case ArtId::LessonSlide:
         paintSlide(p, key.index, dpr);
-    else if (key.id == ArtId::TenFrameBoard)
+        return;
+    case ArtId::TenFrameBoard:
         paintBoard(p, key.index, dpr);
-    else
+        return;
+    case ArtId::PracticeBackground:
+        // a tiled pattern: quicker to paint afresh than a window's worth of pixels is to keep
+        drawPracticeArt(key, p, artSize(key));
+        return;
+    default:
         p.drawPixmap(0, 0, artPixmap(key, dpr));
+    }
 }
 
 void forgetArt() { keptPictures().clear(); }

@@ -104,7 +104,8 @@ void forgetArt();
 QImage renderArt(ArtKey key, qreal devicePixelRatio = 1.0);
 
 // Paints the picture with its top-left corner at (0,0). A lesson slide is painted from the
-// shared backdrop and its own lines rather than kept as a whole picture.
+// shared backdrop and its own lines rather than kept as a whole picture; a ten-frame board
+// from its surface and the kept part with its frames; the practice background afresh.
 void paintArt(QPainter& p, ArtKey key, qreal devicePixelRatio);
 
 // Draws every picture of the lesson window that is not drawn yet, so that no tick of the
