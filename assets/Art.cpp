@@ -9,6 +9,8 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <future>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -120,6 +122,29 @@ QImage prebuiltPicture(ArtKey key, qreal dpr)
     return image;
 }
 
+// The menu's pictures unpacked ahead, in the order of PrebuiltArt; each is taken once.
+std::future<std::vector<QImage>>& unpackingAhead()
+{
+    static std::future<std::vector<QImage>> unpacking;
+    return unpacking;
+}
+
+QImage takePrebuiltPicture(ArtKey key, qreal dpr)
+{
+    static std::vector<QImage> ahead;
+    if (unpackingAhead().valid()) {
+        ahead = unpackingAhead().get();
+        // unpacked for nothing on a screen of another ratio
+        if (dpr != 1.0)
+            ahead.clear();
+    }
+    const auto at = std::find(PrebuiltArt.begin(), PrebuiltArt.end(), key);
+    const size_t i = size_t(at - PrebuiltArt.begin());
+    if (dpr == 1.0 && i < ahead.size() && !ahead[i].isNull())
+        return std::exchange(ahead[i], QImage());
+    return prebuiltPicture(key, dpr);
+}
+
 // Pictures are kept while they fit in a budget, the least recently painted let go first: a
 // class that plays test after test meets every Correct banner, and keeping each would grow the
 // program without end. The budget holds all that a question's screen shows, with room for the
@@ -190,9 +215,19 @@ QPixmap artPixmap(ArtKey key, qreal dpr)
     const quint64 h = cacheKey(key, dpr);
     if (const QPixmap* kept = cache.object(h))
         return *kept;
-    QImage prebuilt = prebuiltPicture(key, dpr);
+    QImage prebuilt = takePrebuiltPicture(key, dpr);
     QPixmap pm = QPixmap::fromImage(prebuilt.isNull() ? renderArt(key, dpr) : std::move(prebuilt));
     const qsizetype bytes = qsizetype(pm.width()) * pm.height() * pm.depth() / 8;
     cache.insert(h, new QPixmap(pm), bytes);
     return pm;
+}
+
+void unpackPrebuiltArtAhead()
+{
+    unpackingAhead() = std::async(std::launch::async, [] {
+        std::vector<QImage> images;
+        for (const ArtKey& key : PrebuiltArt)
+            images.push_back(prebuiltPicture(key, 1.0));
+        return images;
+    });
 }

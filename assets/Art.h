@@ -98,6 +98,9 @@ struct ArtKey
 QSize artSize(ArtKey key);
 // The picture drawn for a screen of the given device pixel ratio; drawn once, then kept.
 QPixmap artPixmap(ArtKey key, qreal devicePixelRatio = 1.0);
+// Starts unpacking the menu's pictures on a thread of their own, so that they are ready by the
+// time the application has connected to the display: for the very start of the program.
+void unpackPrebuiltArtAhead();
 // Lets go of every kept picture, as at a fresh start: for measuring a cold first paint.
 void forgetArt();
 // Drawn afresh, not kept: for tools that look at every picture.

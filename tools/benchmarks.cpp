@@ -146,6 +146,7 @@ int main(int argc, char** argv)
     // painted with its pictures unpacked for the first time.
     QElapsedTimer cold;
     cold.start();
+    unpackPrebuiltArtAhead(); // as the program's main() does
     QApplication app(argc, argv);
     Bench::Silence silence;
     setSoundSink(&silence);
