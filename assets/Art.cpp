@@ -3,7 +3,7 @@
 #include "assets/ArtDraw.h"
 #include "assets/PrebuiltArt.h"
 
-#include <QCache>
+#include <QHash>
 #include <QPainter>
 #include <QResource>
 #include <QtEndian>
@@ -148,13 +148,47 @@ QImage takePrebuiltPicture(ArtKey key, qreal dpr)
 // Pictures are kept while they fit in a budget, the least recently painted let go first: a
 // class that plays test after test meets every Correct banner, and keeping each would grow the
 // program without end. The budget holds all that a question's screen shows, with room for the
-// last few banners.
+// last few banners. It counts only what nothing but this table holds: a picture that a window
+// keeps for itself (the lesson keeps all of its own) takes nothing more to keep, and is
+// found again rather than drawn anew.
 constexpr qsizetype kKeptPicturesBudget = 4 * 1024 * 1024;
 
-QCache<quint64, QPixmap>& keptPictures()
+struct KeptPicture
 {
-    static QCache<quint64, QPixmap> pictures(kKeptPicturesBudget);
+    QPixmap pixmap;
+    quint64 lastUse;
+};
+
+QHash<quint64, KeptPicture>& keptPictures()
+{
+    static QHash<quint64, KeptPicture> pictures;
     return pictures;
+}
+
+quint64 nextUse()
+{
+    static quint64 uses = 0;
+    return ++uses;
+}
+
+qsizetype bytesOf(const QPixmap& pm) { return qsizetype(pm.width()) * pm.height() * pm.depth() / 8; }
+
+void keepWithinBudget()
+{
+    QHash<quint64, KeptPicture>& kept = keptPictures();
+    const auto onlyHere = [](const KeptPicture& k) { return k.pixmap.isDetached(); };
+    qsizetype bytes = 0;
+    for (const KeptPicture& k : std::as_const(kept))
+        if (onlyHere(k))
+            bytes += bytesOf(k.pixmap);
+    while (bytes > kKeptPicturesBudget) {
+        auto oldest = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (onlyHere(*it) && (oldest == kept.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        bytes -= bytesOf(oldest->pixmap);
+        kept.erase(oldest);
+    }
 }
 
 } // namespace
@@ -211,14 +245,18 @@ void forgetArt() { keptPictures().clear(); }
 QPixmap artPixmap(ArtKey key, qreal dpr)
 {
     // Pictures are drawn when first shown, so a window opens without drawing what it hides.
-    QCache<quint64, QPixmap>& cache = keptPictures();
+    QHash<quint64, KeptPicture>& kept = keptPictures();
     const quint64 h = cacheKey(key, dpr);
-    if (const QPixmap* kept = cache.object(h))
-        return *kept;
+    auto it = kept.find(h);
+    if (it != kept.end()) {
+        it->lastUse = nextUse();
+        return it->pixmap;
+    }
     QImage prebuilt = takePrebuiltPicture(key, dpr);
-    QPixmap pm = QPixmap::fromImage(prebuilt.isNull() ? renderArt(key, dpr) : std::move(prebuilt));
-    const qsizetype bytes = qsizetype(pm.width()) * pm.height() * pm.depth() / 8;
-    cache.insert(h, new QPixmap(pm), bytes);
+    const QPixmap pm =
+        QPixmap::fromImage(prebuilt.isNull() ? renderArt(key, dpr) : std::move(prebuilt));
+    kept.insert(h, {pm, nextUse()});
+    keepWithinBudget();
     return pm;
 }
 
