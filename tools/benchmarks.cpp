@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -77,16 +78,25 @@ TenFrameAct* startedTest()
     return p;
 }
 
+// The processor time of this thread, which paints too: unlike the clock on the wall, it does
+// not grow when other programs keep the machine busy.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // One question as a pupil answers it: a board, the counters built up, Check Answer with its
 // banner, and the pause's two ticks that draw the next number; each step painted. A hundred of
-// them, with the mean of the first ten and of the last ten beside the figure: they must agree.
+// them, with the mean processor time of the first ten and of the last ten beside the figure:
+// they must agree.
 void BM_AnswerCycle(benchmark::State& state)
 {
     TenFrameAct* p = startedTest();
     std::vector<double> ms;
-    QElapsedTimer clock;
     for (auto _ : state) {
-        clock.start();
+        const double start = threadCpuMs();
         p->TileClick(8);
         for (int i = 0; i < 3; ++i)
             p->EnterCounters(TenFrameAct::Entry::Add10);
@@ -97,7 +107,7 @@ void BM_AnswerCycle(benchmark::State& state)
         p->CorrectTimer_Timer();
         p->CorrectTimer_Timer();
         Bench::drainEvents();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        ms.push_back(threadCpuMs() - start);
         if (p->Qlist->count() == 0) { // keep clear of the test's end
             state.PauseTiming();
             Bench::closeAllWindows();
@@ -110,8 +120,8 @@ void BM_AnswerCycle(benchmark::State& state)
         return to == from ? 0.0 : std::accumulate(from, to, 0.0) / double(to - from);
     };
     const size_t tenth = std::min<size_t>(10, ms.size());
-    state.counters["first10_ms"] = mean(ms.begin(), ms.begin() + tenth);
-    state.counters["last10_ms"] = mean(ms.end() - tenth, ms.end());
+    state.counters["first10_cpu_ms"] = mean(ms.begin(), ms.begin() + tenth);
+    state.counters["last10_cpu_ms"] = mean(ms.end() - tenth, ms.end());
 }
 BENCHMARK(BM_AnswerCycle)->Name("AnswerCycle")->Iterations(100)->Unit(benchmark::kMillisecond);
 
