@@ -37,7 +37,7 @@ void Window::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), m_backgroundColor);
     if (m_background)
-        p.drawPixmap(0, 0, artPixmap(*m_background, devicePixelRatioF()));
+        paintArt(p, *m_background, devicePixelRatioF());
     paintDesign(p);
 }
 

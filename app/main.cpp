@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv)
 {
+    unpackPrebuiltArtAhead();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ten Frame Edition"));
     openWindow<Main>();

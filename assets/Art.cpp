@@ -1,9 +1,17 @@
 #include "assets/Art.h"
 
 #include "assets/ArtDraw.h"
+#include "assets/PrebuiltArt.h"
 
 #include <QHash>
 #include <QPainter>
+#include <QResource>
+#include <QtEndian>
+
+#include <algorithm>
+#include <future>
+#include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -46,6 +54,7 @@ QSize sizeOf(ArtId id)
     case ArtId::HowmanyBack: return {678, 313};
     case ArtId::FrameTile: return {79, 69};
     case ArtId::TenFrameBoard: return {764, 580};
+    case ArtId::BoardFrames: return {764, 580}; // cropped: artSize
     case ArtId::Counter1Disc: return {83, 78};
     case ArtId::Counter2Disc: return {52, 49};
     case ArtId::Counter3Disc: return {46, 42};
@@ -92,10 +101,94 @@ quint64 cacheKey(ArtKey key, qreal dpr)
            | quint64(qRound(dpr * 100) & 0xffff);
 }
 
-QHash<quint64, QPixmap>& keptPictures()
+// The picture as it was drawn when the program was built, or a null image where it was not:
+// not one of those, another device pixel ratio, or the picture maker itself, which has none.
+QImage prebuiltPicture(ArtKey key, qreal dpr)
 {
-    static QHash<quint64, QPixmap> pictures;
+    const auto at = std::find(PrebuiltArt.begin(), PrebuiltArt.end(), key);
+    if (dpr != 1.0 || at == PrebuiltArt.end())
+        return {};
+    const QResource pack(QString::fromLatin1(PrebuiltArtPack));
+    if (!pack.isValid() || pack.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const uchar* data = pack.data();
+    for (auto it = PrebuiltArt.begin(); it != at; ++it)
+        data += 4 + qFromLittleEndian<quint32>(data);
+    QImage image(artSize(key), QImage::Format_ARGB32_Premultiplied);
+    uLongf size = uLongf(image.sizeInBytes());
+    if (uncompress(image.bits(), &size, data + 4, qFromLittleEndian<quint32>(data)) != Z_OK
+        || size != uLongf(image.sizeInBytes()))
+        return {};
+    return image;
+}
+
+// The menu's pictures unpacked ahead, in the order of PrebuiltArt; each is taken once.
+std::future<std::vector<QImage>>& unpackingAhead()
+{
+    static std::future<std::vector<QImage>> unpacking;
+    return unpacking;
+}
+
+QImage takePrebuiltPicture(ArtKey key, qreal dpr)
+{
+    static std::vector<QImage> ahead;
+    if (unpackingAhead().valid()) {
+        ahead = unpackingAhead().get();
+        // unpacked for nothing on a screen of another ratio
+        if (dpr != 1.0)
+            ahead.clear();
+    }
+    const auto at = std::find(PrebuiltArt.begin(), PrebuiltArt.end(), key);
+    const size_t i = size_t(at - PrebuiltArt.begin());
+    if (dpr == 1.0 && i < ahead.size() && !ahead[i].isNull())
+        return std::exchange(ahead[i], QImage());
+    return prebuiltPicture(key, dpr);
+}
+
+// Pictures are kept while they fit in a budget, the least recently painted let go first: a
+// class that plays test after test meets every Correct banner, and keeping each would grow the
+// program without end. The budget holds all that a question's screen shows, with room for the
+// last few banners. It counts only what nothing but this table holds: a picture that a window
+// keeps for itself (the lesson keeps all of its own) takes nothing more to keep, and is
+// found again rather than drawn anew.
+constexpr qsizetype kKeptPicturesBudget = 4 * 1024 * 1024;
+
+struct KeptPicture
+{
+    QPixmap pixmap;
+    quint64 lastUse;
+};
+
+QHash<quint64, KeptPicture>& keptPictures()
+{
+    static QHash<quint64, KeptPicture> pictures;
     return pictures;
+}
+
+quint64 nextUse()
+{
+    static quint64 uses = 0;
+    return ++uses;
+}
+
+qsizetype bytesOf(const QPixmap& pm) { return qsizetype(pm.width()) * pm.height() * pm.depth() / 8; }
+
+void keepWithinBudget()
+{
+    QHash<quint64, KeptPicture>& kept = keptPictures();
+    const auto onlyHere = [](const KeptPicture& k) { return k.pixmap.isDetached(); };
+    qsizetype bytes = 0;
+    for (const KeptPicture& k : std::as_const(kept))
+        if (onlyHere(k))
+            bytes += bytesOf(k.pixmap);
+    while (bytes > kKeptPicturesBudget) {
+        auto oldest = kept.end();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (onlyHere(*it) && (oldest == kept.end() || it->lastUse < oldest->lastUse))
+                oldest = it;
+        bytes -= bytesOf(oldest->pixmap);
+        kept.erase(oldest);
+    }
 }
 
 } // namespace
@@ -106,6 +199,8 @@ QSize artSize(ArtKey key)
         return {275, 71};
     if (key.id == ArtId::SlideLine)
         return slideLineRect(key.index).size();
+    if (key.id == ArtId::BoardFrames)
+        return boardFramesRect(key.index).size();
     return sizeOf(key.id);
 }
 
@@ -129,10 +224,20 @@ QImage renderArt(ArtKey key, qreal dpr)
 
 void paintArt(QPainter& p, ArtKey key, qreal dpr)
 {
-    if (key.id == ArtId::LessonSlide)
+    switch (key.id) {
+    case ArtId::LessonSlide:
         paintSlide(p, key.index, dpr);
-    else
+        return;
+    case ArtId::TenFrameBoard:
+        paintBoard(p, key.index, dpr);
+        return;
+    case ArtId::PracticeBackground:
+        // a tiled pattern: quicker to paint afresh than a window's worth of pixels is to keep
+        drawPracticeArt(key, p, artSize(key));
+        return;
+    default:
         p.drawPixmap(0, 0, artPixmap(key, dpr));
+    }
 }
 
 void forgetArt() { keptPictures().clear(); }
@@ -140,12 +245,27 @@ void forgetArt() { keptPictures().clear(); }
 QPixmap artPixmap(ArtKey key, qreal dpr)
 {
     // Pictures are drawn when first shown, so a window opens without drawing what it hides.
-    QHash<quint64, QPixmap>& cache = keptPictures();
+    QHash<quint64, KeptPicture>& kept = keptPictures();
     const quint64 h = cacheKey(key, dpr);
-    auto it = cache.constFind(h);
-    if (it != cache.constEnd())
-        return *it;
-    QPixmap pm = QPixmap::fromImage(renderArt(key, dpr));
-    cache.insert(h, pm);
+    auto it = kept.find(h);
+    if (it != kept.end()) {
+        it->lastUse = nextUse();
+        return it->pixmap;
+    }
+    QImage prebuilt = takePrebuiltPicture(key, dpr);
+    const QPixmap pm =
+        QPixmap::fromImage(prebuilt.isNull() ? renderArt(key, dpr) : std::move(prebuilt));
+    kept.insert(h, {pm, nextUse()});
+    keepWithinBudget();
     return pm;
+}
+
+void unpackPrebuiltArtAhead()
+{
+    unpackingAhead() = std::async(std::launch::async, [] {
+        std::vector<QImage> images;
+        for (const ArtKey& key : PrebuiltArt)
+            images.push_back(prebuiltPicture(key, 1.0));
+        return images;
+    });
 }

@@ -46,6 +46,7 @@ enum class ArtId {
     HowmanyBack,
     FrameTile,    // index 1..8
     TenFrameBoard, // index: the frame count 1..8
+    BoardFrames,   // index: the frame count 1..8; the part of the board that holds the frames
     Counter1Disc,
     Counter2Disc, // index: frame 1..6
     Counter3Disc, // index: frame 1..8 (frames 1 and 8 alike)
@@ -97,13 +98,17 @@ struct ArtKey
 QSize artSize(ArtKey key);
 // The picture drawn for a screen of the given device pixel ratio; drawn once, then kept.
 QPixmap artPixmap(ArtKey key, qreal devicePixelRatio = 1.0);
+// Starts unpacking the menu's pictures on a thread of their own, so that they are ready by the
+// time the application has connected to the display: for the very start of the program.
+void unpackPrebuiltArtAhead();
 // Lets go of every kept picture, as at a fresh start: for measuring a cold first paint.
 void forgetArt();
 // Drawn afresh, not kept: for tools that look at every picture.
 QImage renderArt(ArtKey key, qreal devicePixelRatio = 1.0);
 
 // Paints the picture with its top-left corner at (0,0). A lesson slide is painted from the
-// shared backdrop and its own lines rather than kept as a whole picture.
+// shared backdrop and its own lines rather than kept as a whole picture; a ten-frame board
+// from its surface and the kept part with its frames; the practice background afresh.
 void paintArt(QPainter& p, ArtKey key, qreal devicePixelRatio);
 
 // Draws every picture of the lesson window that is not drawn yet, so that no tick of the

@@ -1,4 +1,5 @@
 #include "app/Twips.h"
+#include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
 #include "assets/ArtPracticeParts.h"
 #include "practice/FrameLayout.h"
@@ -70,13 +71,18 @@ QPixmap cellPicture(const QPainter& board, QSize cell)
     return pm;
 }
 
-void drawFrame(QPainter& p, const BoardSpec& board, int frame, const QPixmap& cellPic)
+// Where a frame's cells lie on the board, and the frame's box round them.
+struct FramePlacement
+{
+    std::array<QRect, 10> cells;
+    QRectF box;
+    qreal boxRadius;
+};
+
+FramePlacement placeFrame(const BoardSpec& board, int frame)
 {
     const SetLook& look = kSetLooks[board.counterSet - 1];
-    // The one-counter-set boards use a single colour of counter, so their frames keep to blue.
-    const QColor color = board.counterSet == 1 ? Colors::Blue : frameColor(frame);
-
-    std::array<QRect, 10> cells;
+    FramePlacement placed;
     QRect bounds;
     for (int m = 0; m < 10; ++m) {
         const QRect counter = counterRect(board, (frame - 1) * 10 + m);
@@ -84,16 +90,29 @@ void drawFrame(QPainter& p, const BoardSpec& board, int frame, const QPixmap& ce
         cell.moveTopLeft(counter.topLeft()
                          + QPoint((counter.width() - cell.width()) / 2,
                                   (counter.height() - cell.height()) / 2));
-        cells[m] = cell;
+        placed.cells[m] = cell;
         bounds = bounds.united(cell);
     }
-
     const qreal pad = look.framePadding;
-    const QRectF box = QRectF(bounds).adjusted(-pad, -pad, pad, pad);
-    const qreal boxRadius = pad + look.cell.height() * 0.2;
-    p.setPen(QPen(darker(color, 125), 3));
+    placed.box = QRectF(bounds).adjusted(-pad, -pad, pad, pad);
+    placed.boxRadius = pad + look.cell.height() * 0.2;
+    return placed;
+}
+
+constexpr qreal kFrameBorderWidth = 3;
+
+void drawFrame(QPainter& p, const BoardSpec& board, int frame, const QPixmap& cellPic)
+{
+    const SetLook& look = kSetLooks[board.counterSet - 1];
+    // The one-counter-set boards use a single colour of counter, so their frames keep to blue.
+    const QColor color = board.counterSet == 1 ? Colors::Blue : frameColor(frame);
+    const FramePlacement placed = placeFrame(board, frame);
+    const std::array<QRect, 10>& cells = placed.cells;
+    const QRectF& box = placed.box;
+    const qreal pad = look.framePadding;
+    p.setPen(QPen(darker(color, 125), kFrameBorderWidth));
     p.setBrush(tint(color, 0.28));
-    p.drawRoundedRect(box, boxRadius, boxRadius);
+    p.drawRoundedRect(box, placed.boxRadius, placed.boxRadius);
 
     // Where the rows stand far apart, a line between them keeps the frame reading as two rows
     // of five rather than two loose strips.
@@ -108,11 +127,12 @@ void drawFrame(QPainter& p, const BoardSpec& board, int frame, const QPixmap& ce
         p.drawPixmap(cell.topLeft(), cellPic);
 }
 
-void drawBoard(QPainter& p, QSize size, int frames)
+// The board's surface with a faint dotted grain, so that the board reads as a surface and not
+// as empty space. Cheap to paint, so only the part of a board with its frames is kept.
+void drawSurface(QPainter& p, QSize size)
 {
     const QRectF all(QPointF(), size);
     fillGradient(p, all, QColor(252, 246, 228), QColor(238, 226, 192));
-    // a faint dotted grain, so that the board reads as a surface and not as empty space
     QPixmap grain = stampFor(p, QSize(20, 40), Qt::transparent);
     {
         QPainter g(&grain);
@@ -124,7 +144,11 @@ void drawBoard(QPainter& p, QSize size, int frames)
         g.drawEllipse(QPointF(20, 30), 1.6, 1.6);
     }
     p.drawTiledPixmap(all, grain);
+}
 
+void drawBoard(QPainter& p, QSize size, int frames)
+{
+    drawSurface(p, size);
     const BoardSpec& board = boardWithFrames(frames);
     const QPixmap cellPic = cellPicture(p, kSetLooks[board.counterSet - 1].cell);
     for (int f = 1; f <= board.frames; ++f)
@@ -142,11 +166,33 @@ namespace BoardArt {
 QColor cellColor() { return kCellColor; }
 } // namespace BoardArt
 
+QRect boardFramesRect(int frames)
+{
+    const BoardSpec& board = boardWithFrames(qBound(1, frames, 8));
+    QRectF framed;
+    for (int f = 1; f <= board.frames; ++f)
+        framed = framed.united(placeFrame(board, f).box);
+    // the border's outer half and a pixel of its smoothing
+    const qreal margin = kFrameBorderWidth / 2 + 1;
+    return framed.adjusted(-margin, -margin, margin, margin).toAlignedRect()
+        & QRect(QPoint(), artSize({ArtId::TenFrameBoard}));
+}
+
+void paintBoard(QPainter& p, int frames, qreal dpr)
+{
+    drawSurface(p, artSize({ArtId::TenFrameBoard}));
+    p.drawPixmap(boardFramesRect(frames).topLeft(), artPixmap({ArtId::BoardFrames, frames}, dpr));
+}
+
 bool drawBoardArt(ArtKey key, QPainter& p, QSize size)
 {
     switch (key.id) {
     case ArtId::TenFrameBoard:
         drawBoard(p, size, qBound(1, key.index, 8));
+        return true;
+    case ArtId::BoardFrames:
+        p.translate(-boardFramesRect(key.index).topLeft());
+        drawBoard(p, artSize({ArtId::TenFrameBoard}), qBound(1, key.index, 8));
         return true;
     case ArtId::Counter1Disc:
         drawDisc(p, size, frameColor(1), kSetLooks[0].discDiameter);

@@ -15,3 +15,7 @@ void paintSlide(QPainter& p, int slide, qreal devicePixelRatio);
 // Where a line of the slides (LessonSlides::Lines) stands on the stage, in pixels: its
 // picture's size, measured from its words.
 QRect slideLineRect(int line);
+// A ten-frame board is painted as its surface, drawn afresh, under the kept picture of the
+// part that holds its frames, which stands at this place on the board.
+QRect boardFramesRect(int frames);
+void paintBoard(QPainter& p, int frames, qreal devicePixelRatio);

@@ -21,18 +21,38 @@ QFont font(int pixelSize, bool bold)
 }
 
 namespace {
+// The size of the lines' widest line and of all lines together, set in the font.
+QSizeF textExtent(const QStringList& lines, const QFont& f)
+{
+    const QFontMetricsF fm(f);
+    qreal width = 0;
+    for (const QString& l : lines)
+        width = qMax(width, fm.horizontalAdvance(l));
+    return {width, fm.height() * lines.size()};
+}
+
+bool fitsIn(const QRectF& box, const QStringList& lines, int size, bool bold)
+{
+    const QSizeF extent = textExtent(lines, font(size, bold));
+    return extent.width() <= box.width() && extent.height() <= box.height();
+}
+
+// The largest size up to maxPixelSize (and not below 6) at which the lines fit. Text grows
+// almost in proportion to its size, so one measurement at the largest size, scaled to the box,
+// lands within a size of the answer: each size tried makes a font engine of its own.
 int fittingSize(const QRectF& box, const QStringList& lines, int maxPixelSize, bool bold)
 {
-    int size = maxPixelSize;
-    for (; size > 6; --size) {
-        const QFontMetricsF fm(font(size, bold));
-        qreal width = 0;
-        for (const QString& l : lines)
-            width = qMax(width, fm.horizontalAdvance(l));
-        const qreal height = fm.height() * lines.size();
-        if (width <= box.width() && height <= box.height())
-            break;
-    }
+    if (maxPixelSize <= 6)
+        return maxPixelSize;
+    const QSizeF largest = textExtent(lines, font(maxPixelSize, bold));
+    if (largest.width() <= box.width() && largest.height() <= box.height())
+        return maxPixelSize;
+    const qreal scale = qMin(box.width() / largest.width(), box.height() / largest.height());
+    int size = qBound(6, int(maxPixelSize * scale), maxPixelSize - 1);
+    while (size + 1 < maxPixelSize && fitsIn(box, lines, size + 1, bold))
+        ++size;
+    while (size > 6 && !fitsIn(box, lines, size, bold))
+        --size;
     return size;
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "report/ReportPrinter.h"
 
+#include <QLibrary>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
@@ -11,17 +12,26 @@
 namespace {
 
 // A job sent to a printer that refuses jobs is dropped by the print server, and Qt says
-// nothing of it. Where the server cannot tell, the job is sent as always.
+// nothing of it. Where the server cannot tell, the job is sent as always. The print server's
+// library is loaded only when a page is printed, as Qt's own printing loads it: linked to the
+// program, it and the libraries it brings were loaded and set up at every start.
 bool acceptsJobs(const QString& printerName)
 {
-    cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(
+        cups.resolve("cupsGetNamedDest"));
+    const auto getOption =
+        reinterpret_cast<decltype(&cupsGetOption)>(cups.resolve("cupsGetOption"));
+    const auto freeDests =
+        reinterpret_cast<decltype(&cupsFreeDests)>(cups.resolve("cupsFreeDests"));
+    if (!getNamedDest || !getOption || !freeDests)
+        return true;
+    cups_dest_t* dest = getNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
     if (!dest)
         return true;
-    const char* accepting =
-        cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* accepting = getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool refuses = accepting && qstrcmp(accepting, "false") == 0;
-    cupsFreeDests(1, dest);
+    freeDests(1, dest);
     return !refuses;
 }
 

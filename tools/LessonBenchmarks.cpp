@@ -1,6 +1,7 @@
 // Speed and memory of the lesson, measured headless: opening it cold, its heaviest tick, and
 // what it adds to the program's peak memory.
 
+#include "BenchSupport.h"
 #include "app/Controls.h"
 #include "lesson/ShowNum.h"
 
@@ -10,35 +11,13 @@
 
 namespace {
 
-void closeAll()
-{
-    const auto windows = Windows::all();
-    for (Window* w : windows)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A field of /proc/self/status in KiB, such as VmRSS or VmHWM (the peak).
-long statusKiB(const char* field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
-
 // From the click until the lesson is painted with every picture it will show ready; nothing
 // is kept from the iteration before.
 void BM_LessonColdOpen(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        closeAll();
+        Bench::closeAllWindows();
         forgetArt();
         state.ResumeTiming();
         ShowNum* lesson = openWindow<ShowNum>();
@@ -46,7 +25,7 @@ void BM_LessonColdOpen(benchmark::State& state)
         benchmark::DoNotOptimize(lesson->grab());
         QCoreApplication::processEvents();
     }
-    closeAll();
+    Bench::closeAllWindows();
 }
 BENCHMARK(BM_LessonColdOpen)->Unit(benchmark::kMillisecond);
 
@@ -62,7 +41,7 @@ void BM_LessonVoteTick(benchmark::State& state)
         lesson->ScrollTime_Timer(); // cue 3550: Purple's eleventh vote
         QCoreApplication::processEvents();
     }
-    closeAll();
+    Bench::closeAllWindows();
 }
 BENCHMARK(BM_LessonVoteTick)->Unit(benchmark::kMicrosecond);
 
@@ -72,9 +51,9 @@ void BM_LessonPeakMemory(benchmark::State& state)
 {
     long added = 0;
     for (auto _ : state) {
-        closeAll();
+        Bench::closeAllWindows();
         forgetArt();
-        const long before = statusKiB("VmRSS");
+        const long before = Bench::residentKiB();
         // Lets the peak start again from here (Linux: "5" resets VmHWM to the resident size).
         QFile reset(QStringLiteral("/proc/self/clear_refs"));
         if (reset.open(QIODevice::WriteOnly))
@@ -95,8 +74,8 @@ void BM_LessonPeakMemory(benchmark::State& state)
             }
             benchmark::DoNotOptimize(lesson->grab());
         }
-        added = statusKiB("VmHWM") - before;
-        closeAll();
+        added = Bench::peakResidentKiB() - before;
+        Bench::closeAllWindows();
     }
     state.counters["added_MiB"] = double(added) / 1024.0;
 }

@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libcups2-dev
-          fonts-liberation)
+          zlib1g-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xdotool imagemagick cups cups-client printer-driver-cups-pdf poppler-utils
-             libbenchmark-dev pulseaudio pulseaudio-utils)
+             libbenchmark-dev pulseaudio pulseaudio-utils libx11-dev x11-utils)
 fi
 
 missing=()

@@ -2,6 +2,7 @@
 // each screen. Usage: snapshots <folder>
 
 #include "app/About.h"
+#include "app/Clock.h"
 #include "app/Main.h"
 #include "app/Sound.h"
 #include "lesson/AreYouSure.h"
@@ -188,6 +189,9 @@ int main(int argc, char** argv)
     }
     Silence silence;
     setSoundSink(&silence);
+    // One fixed moment, so that the numbers asked and the times shown are the same on every
+    // run and two sets of snapshots can be compared pixel by pixel.
+    setClockForTesting([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 15)); });
     int failures = 0;
     for (const Scene& scene : scenes()) {
         QWidget* w = scene.setUp();

@@ -1,0 +1,57 @@
+#pragma once
+
+// What every benchmark of the program needs: a quiet sound sink, an empty event queue, no
+// window left open, and the process's memory as the system counts it.
+
+#include "app/Sound.h"
+#include "app/Window.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+
+namespace Bench {
+
+class Silence : public SoundSink
+{
+public:
+    void play(const QString&) override {}
+    void stop() override {}
+};
+
+// Delivers everything posted so far, paints included, as the event loop would before it
+// waits for the pupil.
+inline void drainEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Closes every window and lets them go at once.
+inline void closeAllWindows()
+{
+    drainEvents();
+    const auto windows = Windows::all();
+    for (Window* w : windows)
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A line of /proc/self/status in KiB: "VmRSS" now, "VmHWM" the peak so far.
+inline long statusKiB(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+inline long residentKiB() { return statusKiB("VmRSS"); }
+inline long peakResidentKiB() { return statusKiB("VmHWM"); }
+
+} // namespace Bench
