@@ -11,8 +11,8 @@ namespace MonkeyTable {
 using namespace std::string_view_literals;
 
 // A window the monkey plays: found by its class among the open windows; its controls are
-// every shown picture, text box and push button on it, but the one that ends the program is
-// pressed seldom, so that runs go deep; its timers are found by object name and ticked
+// every shown picture, text box and push button on it, but the one that leaves the window's
+// activity is pressed seldom, so that runs go deep; its timers are found by object name and ticked
 // through Qt's own timer event, only while they run.
 struct WindowRow
 {
@@ -24,7 +24,7 @@ struct WindowRow
 constexpr std::array<WindowRow, 8> WindowRows{{
     {"Main"sv, {}, "ExitButton"sv},
     {"About"sv, {}},
-    {"TenFrameAct"sv, {"QuestionTimer"sv, "TimeCounter"sv, "CorrectTimer"sv}},
+    {"TenFrameAct"sv, {"QuestionTimer"sv, "TimeCounter"sv, "CorrectTimer"sv}, "StopActButton"sv},
     {"NoName"sv, {}},
     {"AreYouSureTenFrame"sv, {}},
     {"SeeMarkTenFrame"sv, {}},

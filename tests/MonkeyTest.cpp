@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -22,7 +21,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <tuple>
 
@@ -123,6 +121,9 @@ private:
     QWidget* pickWindow(const QList<QWidget*>& windows);
     void note(const QString& event);
 
+    // True when the control is one the pupil seldom presses, and is not pressed this time.
+    bool passesBy(QWidget* window, const QWidget* control);
+    QPoint anywhere(QWidget* window);
     void click(QWidget* window, QPoint at, bool twice);
     bool clickControl(QWidget* window, bool twice);
     void clickAnywhere(QWidget* window);
@@ -169,26 +170,27 @@ void Monkey::step()
         return;
     }
     QWidget* window = pickWindow(windows);
-    const int roll = pick(100);
-    if (roll < 38) {
+    // in thousandths; a window closed by its title bar is rare, so that tests run to their end
+    const int roll = pick(1000);
+    if (roll < 380) {
         if (clickControl(window, false))
             return;
-    } else if (roll < 46) {
+    } else if (roll < 460) {
         if (clickControl(window, true))
             return;
-    } else if (roll < 70) {
+    } else if (roll < 700) {
         if (tick())
             return;
-    } else if (roll < 74) {
+    } else if (roll < 740) {
         burst(window);
         return;
-    } else if (roll < 84) {
+    } else if (roll < 840) {
         pressKey(window);
         return;
-    } else if (roll < 90) {
+    } else if (roll < 900) {
         paste(window);
         return;
-    } else if (roll < 91) {
+    } else if (roll < 902) {
         closeByTitleBar(window);
         return;
     }
@@ -219,12 +221,16 @@ void Monkey::click(QWidget* window, QPoint at, bool twice)
 
 bool Monkey::clickControl(QWidget* window, bool twice)
 {
-    const QList<QWidget*> controls = controlsOf(window);
-    if (controls.isEmpty())
+    // An array of like controls ("Counter2_13") is one target, so that fifty counters on a
+    // board do not outweigh its buttons.
+    QMap<QString, QList<QWidget*>> arrays;
+    for (QWidget* c : controlsOf(window))
+        arrays[c->objectName().section(QLatin1Char('_'), 0, 0)] << c;
+    if (arrays.isEmpty())
         return false;
-    QWidget* control = controls[pick(int(controls.size()))];
-    if (const MonkeyTable::WindowRow* row = rowOf(windowKey(window));
-        row && control->objectName() == latin(row->seldom) && pick(20) != 0)
+    const QList<QWidget*>& members = std::next(arrays.cbegin(), pick(int(arrays.size()))).value();
+    QWidget* control = members[pick(int(members.size()))];
+    if (passesBy(window, control))
         return false;
     const QRect area = QRect(control->mapTo(window, QPoint()), control->size()) & window->rect();
     const QPoint at(area.left() + pick(area.width()), area.top() + pick(area.height()));
@@ -237,9 +243,24 @@ bool Monkey::clickControl(QWidget* window, bool twice)
     return true;
 }
 
+bool Monkey::passesBy(QWidget* window, const QWidget* control)
+{
+    const MonkeyTable::WindowRow* row = rowOf(windowKey(window));
+    return row && control && control->objectName() == latin(row->seldom) && pick(20) != 0;
+}
+
+QPoint Monkey::anywhere(QWidget* window)
+{
+    QPoint at;
+    do
+        at = QPoint(1 + pick(window->width() - 1), 1 + pick(window->height() - 1));
+    while (passesBy(window, window->childAt(at)));
+    return at;
+}
+
 void Monkey::clickAnywhere(QWidget* window)
 {
-    const QPoint at(1 + pick(window->width() - 1), 1 + pick(window->height() - 1));
+    const QPoint at = anywhere(window);
     note(QStringLiteral("click %1 at %2,%3").arg(windowKey(window)).arg(at.x()).arg(at.y()));
     click(window, at, false);
 }
@@ -247,7 +268,7 @@ void Monkey::clickAnywhere(QWidget* window)
 void Monkey::burst(QWidget* window)
 {
     // A pupil hammering one place: the window may close under the clicks.
-    const QPoint at(1 + pick(window->width() - 1), 1 + pick(window->height() - 1));
+    const QPoint at = anywhere(window);
     const int clicks = 2 + pick(4);
     note(QStringLiteral("%1 clicks on %2 at %3,%4").arg(clicks).arg(windowKey(window)).arg(at.x()).arg(at.y()));
     const QPointer<QWidget> target = window;
@@ -359,9 +380,12 @@ QString Monkey::brokenWindows()
             if (!name.empty() && !w->findChild<QTimer*>(latin(name)))
                 return QStringLiteral("%1 has no timer %2").arg(w->Name(), latin(name));
     }
-    for (QWidget* w : shown)
+    for (QWidget* w : shown) {
         if (auto* window = qobject_cast<Window*>(w); window && !open.contains(window))
             return QStringLiteral("%1 is shown but not open").arg(window->Name());
+        if (const QWidget* keyboard = w->focusWidget(); keyboard && keyboard != w && !keyboard->isVisible())
+            return QStringLiteral("the hidden %1 of %2 takes the keys").arg(keyboard->objectName(), windowKey(w));
+    }
 
     for (const QString& c : classes)
         if (!m_open.contains(c))
@@ -400,6 +424,12 @@ QString Monkey::brokenPractice(const TenFrameAct& p)
         return QStringLiteral("the built number reads \"%1\" on a board of %2")
             .arg(p.AnsTXT->text())
             .arg(capacity);
+    int counters = 0;
+    for (int set = 1; set <= 3; ++set)
+        for (const Image* c : p.counterSet(set))
+            counters += !c->isHidden();
+    if (counters != built)
+        return QStringLiteral("the board shows %1 counters for the built number %2").arg(counters).arg(built);
     return {};
 }
 
@@ -444,11 +474,12 @@ QString Monkey::figures() const
         .arg(opened.join(QStringLiteral(", ")));
 }
 
-// The offscreen screen cannot raise a window; saying so at every opening would bury the report.
+// The offscreen screen cannot raise or resize a window by hints; saying so at every opening
+// would bury the report.
 QtMessageHandler g_nextHandler = nullptr;
-void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (text != QLatin1String("This plugin does not support raise()"))
+    if (!text.startsWith(QLatin1String("This plugin does not support ")))
         g_nextHandler(type, context, text);
 }
 
@@ -480,7 +511,7 @@ private Q_SLOTS:
         UrlCatcher browser;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
 
-        g_nextHandler = qInstallMessageHandler(dropRaiseWarnings);
+        g_nextHandler = qInstallMessageHandler(dropOffscreenWarnings);
         const auto restore = qScopeGuard([] {
             closeAllWindows();
             qInstallMessageHandler(g_nextHandler);
