@@ -11,25 +11,29 @@ namespace MonkeyTable {
 using namespace std::string_view_literals;
 
 // A window the monkey plays: found by its class among the open windows; its controls are
-// every shown picture, text box and push button on it, but the one that leaves the window's
-// activity is pressed seldom, so that runs go deep; its timers are found by object name and ticked
-// through Qt's own timer event, only while they run.
+// every shown picture, text box and push button on it, but those that leave the window's
+// activity are pressed seldom, so that runs go deep; its timers are found by object name and
+// ticked through Qt's own timer event, only while they run, up to a few seconds' worth at once.
 struct WindowRow
 {
     std::string_view className;
     std::array<std::string_view, 3> timers; // unused slots empty
-    std::string_view seldom = {};
+    std::array<std::string_view, 2> seldom = {};
+    int ticksAtOnce = 3;
 };
 
-constexpr std::array<WindowRow, 8> WindowRows{{
-    {"Main"sv, {}, "ExitButton"sv},
+constexpr std::array<WindowRow, 10> WindowRows{{
+    {"Main"sv, {}, {"ExitButton"sv}},
     {"About"sv, {}},
-    {"TenFrameAct"sv, {"QuestionTimer"sv, "TimeCounter"sv, "CorrectTimer"sv}, "StopActButton"sv},
+    {"TenFrameAct"sv, {"QuestionTimer"sv, "TimeCounter"sv, "CorrectTimer"sv},
+     {"StopActButton"sv, "GotoTenFrame"sv}},
     {"NoName"sv, {}},
     {"AreYouSureTenFrame"sv, {}},
     {"SeeMarkTenFrame"sv, {}},
     {"MarkTenFrame"sv, {}},
     {"SaveComplete"sv, {}},
+    {"ShowNum"sv, {"ScrollTime"sv}, {}, 60},
+    {"AreYouSure"sv, {}},
 }};
 
 // A name a pupil or a teacher could paste into a name box: the text, repeated.

@@ -100,6 +100,33 @@ public Q_SLOTS:
     void open(const QUrl&) { ++visits; }
 };
 
+// The monkey holds the clock: the windows' timers tick when it says, never because time went
+// by while Qt delivered its events, so that a seed replays the same run.
+class HeldTimers : public QObject
+{
+public:
+    HeldTimers() { qApp->installEventFilter(this); }
+    ~HeldTimers() override { qApp->removeEventFilter(this); }
+
+    void tick(QTimer* timer)
+    {
+        m_ticking = true;
+        QTimerEvent e(timer->timerId());
+        QCoreApplication::sendEvent(timer, &e);
+        m_ticking = false;
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        return e->type() == QEvent::Timer && !m_ticking && qobject_cast<QTimer*>(receiver)
+               && qobject_cast<Window*>(receiver->parent());
+    }
+
+private:
+    bool m_ticking = false;
+};
+
 class Monkey
 {
 public:
@@ -137,6 +164,7 @@ private:
     QString brokenPractice(const TenFrameAct& p);
     QString brokenResultsFiles();
 
+    HeldTimers m_clock;
     QRandomGenerator m_random;
     QString m_resultsFolder;
     QDateTime m_now{QDate(2026, 3, 2), QTime(8, 0)};
@@ -246,7 +274,10 @@ bool Monkey::clickControl(QWidget* window, bool twice)
 bool Monkey::passesBy(QWidget* window, const QWidget* control)
 {
     const MonkeyTable::WindowRow* row = rowOf(windowKey(window));
-    return row && control && control->objectName() == latin(row->seldom) && pick(20) != 0;
+    if (!row || !control)
+        return false;
+    const auto seldom = [control](std::string_view name) { return !name.empty() && control->objectName() == latin(name); };
+    return std::any_of(row->seldom.begin(), row->seldom.end(), seldom) && pick(20) != 0;
 }
 
 QPoint Monkey::anywhere(QWidget* window)
@@ -321,21 +352,21 @@ void Monkey::paste(QWidget* window)
 bool Monkey::tick()
 {
     // Only a running timer ticks; a tick may stop or close what it belongs to.
-    QList<QTimer*> running;
+    QList<std::pair<QTimer*, int>> running; // with the most ticks at once
     for (Window* w : Windows::all())
         if (const MonkeyTable::WindowRow* row = rowOf(w->Name()))
             for (std::string_view name : row->timers)
                 if (!name.empty())
                     if (auto* t = w->findChild<QTimer*>(latin(name)); t && t->isActive())
-                        running << t;
+                        running.append({t, row->ticksAtOnce});
     if (running.isEmpty())
         return false;
-    const QPointer<QTimer> timer = running[pick(int(running.size()))];
-    const int ticks = 1 + pick(3);
+    const auto [chosen, most] = running[pick(int(running.size()))];
+    const QPointer<QTimer> timer = chosen;
+    const int ticks = 1 + pick(most);
     note(QStringLiteral("%1 ticks of %2").arg(ticks).arg(timer->objectName()));
     for (int i = 0; i < ticks && timer && timer->isActive(); ++i) {
-        QTimerEvent e(timer->timerId());
-        QCoreApplication::sendEvent(timer, &e);
+        m_clock.tick(timer);
         ++m_ticks;
     }
     return true;
