@@ -153,6 +153,7 @@ private:
     QPoint anywhere(QWidget* window);
     void click(QWidget* window, QPoint at, bool twice);
     bool clickControl(QWidget* window, bool twice);
+    bool clickTowardTheAnswer(QWidget* window);
     void clickAnywhere(QWidget* window);
     void burst(QWidget* window);
     void pressKey(QWidget* window);
@@ -177,6 +178,8 @@ private:
     int m_starts = 0;
     int m_ticks = 0;
     long long m_mostAnswers = 0;
+    int m_records = 0; // of the practice window, when last checked
+    int m_rightAnswers = 0;
 };
 
 void Monkey::note(const QString& event)
@@ -200,27 +203,30 @@ void Monkey::step()
     QWidget* window = pickWindow(windows);
     // in thousandths; a window closed by its title bar is rare, so that tests run to their end
     const int roll = pick(1000);
-    if (roll < 380) {
+    if (roll < 330) {
         if (clickControl(window, false))
             return;
-    } else if (roll < 460) {
+    } else if (roll < 390) {
         if (clickControl(window, true))
             return;
-    } else if (roll < 700) {
+    } else if (roll < 610) {
         if (tick())
             return;
-    } else if (roll < 740) {
+    } else if (roll < 650) {
         burst(window);
         return;
-    } else if (roll < 840) {
+    } else if (roll < 740) {
         pressKey(window);
         return;
-    } else if (roll < 900) {
+    } else if (roll < 800) {
         paste(window);
         return;
-    } else if (roll < 902) {
+    } else if (roll < 802) {
         closeByTitleBar(window);
         return;
+    } else if (roll < 952) {
+        if (clickTowardTheAnswer(window))
+            return;
     }
     clickAnywhere(window);
 }
@@ -287,6 +293,34 @@ QPoint Monkey::anywhere(QWidget* window)
         at = QPoint(1 + pick(window->width() - 1), 1 + pick(window->height() - 1));
     while (passesBy(window, window->childAt(at)));
     return at;
+}
+
+bool Monkey::clickTowardTheAnswer(QWidget* window)
+{
+    // A pupil who knows the answer, so that right answers and their banners come up too.
+    auto* p = qobject_cast<TenFrameAct*>(window);
+    const long long asked = p ? plainCount(p->QuestionLBL->text()) : -1;
+    if (asked < 10 || asked > 80)
+        return false;
+    const long long built = plainCount(p->AnsTXT->text());
+    const int capacity = 10 * p->visibleFrames();
+    QWidget* button = p->tile[(asked + 9) / 10 - 1];
+    if (capacity > 0 && built == asked)
+        button = p->GiveQuestionButton;
+    else if (capacity > 0 && built < asked)
+        button = asked - built >= 10 && built < capacity - 11 ? p->Add10 : p->Add1;
+    else if (capacity > 0)
+        button = built - asked >= 10 ? p->Minus10 : p->Minus1;
+    if (!button->isVisible())
+        return false;
+    const QPoint at = button->mapTo(window, button->rect().center());
+    note(QStringLiteral("click %1/%2 at %3,%4, toward %5")
+             .arg(windowKey(window), button->objectName())
+             .arg(at.x())
+             .arg(at.y())
+             .arg(asked));
+    click(window, at, false);
+    return true;
 }
 
 void Monkey::clickAnywhere(QWidget* window)
@@ -382,9 +416,12 @@ QString Monkey::broken()
 {
     if (QString fault = brokenWindows(); !fault.isEmpty())
         return fault;
-    if (const TenFrameAct* practice = findWindow<TenFrameAct>())
+    if (const TenFrameAct* practice = findWindow<TenFrameAct>()) {
         if (QString fault = brokenPractice(*practice); !fault.isEmpty())
             return fault;
+    } else {
+        m_records = 0;
+    }
     return brokenResultsFiles();
 }
 
@@ -437,6 +474,9 @@ QString Monkey::brokenPractice(const TenFrameAct& p)
                 .arg(list->count())
                 .arg(answered);
     m_mostAnswers = std::max(m_mostAnswers, answered);
+    for (int i = std::min(m_records, int(answered)); i < answered; ++i)
+        m_rightAnswers += p.CorrectList->item(i)->text() == QLatin1String("Correct");
+    m_records = int(answered);
 
     int boards = 0;
     for (int n = 1; n <= 8; ++n)
@@ -496,10 +536,11 @@ QString Monkey::figures() const
     QStringList opened;
     for (auto it = m_openings.cbegin(); it != m_openings.cend(); ++it)
         opened << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
-    return QStringLiteral("%1 program starts, %2 timer ticks, at most %3 answers in a test, "
-                          "%4 results files; windows opened: %5")
+    return QStringLiteral("%1 program starts, %2 timer ticks, %3 right answers, at most %4 "
+                          "answers in a test, %5 results files; windows opened: %6")
         .arg(m_starts)
         .arg(m_ticks)
+        .arg(m_rightAnswers)
         .arg(m_mostAnswers)
         .arg(m_checked.size())
         .arg(opened.join(QStringLiteral(", ")));
