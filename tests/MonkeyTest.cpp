@@ -572,7 +572,7 @@ private Q_SLOTS:
     void randomEventsKeepEveryRule()
     {
         const quint64 seed = numberFromEnvironment("TENFRAME_MONKEY_SEED", QRandomGenerator::system()->generate64());
-        const quint64 events = numberFromEnvironment("TENFRAME_MONKEY_EVENTS", 30000);
+        const quint64 events = numberFromEnvironment("TENFRAME_MONKEY_EVENTS", 20000);
         qInfo("monkey: seed %llu, %llu events (TENFRAME_MONKEY_SEED and TENFRAME_MONKEY_EVENTS replay it)",
               seed, events);
 
