@@ -346,6 +346,9 @@ void TenFrameAct::StartRound()
         w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{EnterNameBack, StudentNameTXT, eraseNumButton, ClassPlayButton})
         hideAt(w, PanelParkedLeft, PanelParkedTop);
+    // Hiding leaves the keyboard with the name box when nothing else takes it, and the keys
+    // pressed during the test would change the name on the report.
+    StudentNameTXT->clearFocus();
     for (Image* plain : levelButton)
         hideAt(plain, PanelParkedLeft, PanelParkedTop);
     for (Image* ticked : levelButtonSELECT)

@@ -512,6 +512,32 @@ private Q_SLOTS:
         QVERIFY(!p->TimeCounter->isActive());
         QVERIFY(!p->CorrectTimer->isActive());
     }
+
+    // The name box is hidden for the whole test; what the pupil types or pastes meanwhile must
+    // not end up as the name on the report.
+    void keysDuringATestLeaveTheNameAlone_data()
+    {
+        QTest::addColumn<bool>("framesChosenAgain");
+        QTest::newRow("after Start") << false;
+        QTest::newRow("after Choose Ten Frames") << true;
+    }
+    void keysDuringATestLeaveTheNameAlone()
+    {
+        QFETCH(bool, framesChosenAgain);
+        TenFrameAct* p = startTest(Level::Easy);
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        if (framesChosenAgain) {
+            CLICK(p->tile[1]);
+            CLICK(p->ChooseTenFramesButton);
+        }
+        QVERIFY(!p->StudentNameTXT->isVisible());
+        QTest::keyClick(p->windowHandle(), 'b');
+        QGuiApplication::clipboard()->setText(QStringLiteral("Lee"));
+        QTest::keyClick(p->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(p->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(p->windowHandle(), Qt::Key_Backspace);
+        QCOMPARE(p->StudentNameTXT->text(), QStringLiteral("Ann"));
+    }
 };
 
 QTEST_MAIN(PracticeSetupTest)
