@@ -1,28 +1,29 @@
 #include "app/Sound.h"
 
+#include "app/ProgramFolder.h"
 #include "assets/SoundFiles.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 
 namespace {
 
 const QString kDefaultSound = QStringLiteral("qrc:/sounds/DEFAULT.WAV");
 
-QString& programFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
-
 bool looksLikeWav(const QString& path)
 {
+    // Opening a FIFO waits for a writer, and a device may never end: only a regular file is read.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -32,20 +33,21 @@ bool looksLikeWav(const QString& path)
 
 // Plays through QSoundEffect, one effect kept per file so that a repeated sound starts at once.
 // An effect still loading starts when it is ready, unless another sound or a stop came first.
-class EffectSink : public SoundSink
+// It lives on the sound thread: the sound server can keep any of its calls waiting.
+class EffectPlayer : public QObject
 {
 public:
-    EffectSink()
+    void load()
     {
         if (!hasOutput())
             return;
-        for (std::string_view name : kSoundFiles)
-            effectFor(playableSoundSource(
-                QDir(ProgramFolder()).filePath(QString::fromLatin1(name.data(), qsizetype(name.size())))));
+        for (const SoundRecipe& sound : kSounds)
+            effectFor(playableSoundSource(QDir(ProgramFolder()).filePath(
+                QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size())))));
         effectFor(kDefaultSound);
     }
 
-    void play(const QString& path) override
+    void play(const QString& path)
     {
         stop();
         if (!hasOutput())
@@ -54,19 +56,27 @@ public:
         startIfReady(m_current);
     }
 
-    void stop() override
+    void stop()
     {
         if (m_current)
             m_current->stop();
         m_current = nullptr;
     }
 
-private:
-    static bool hasOutput()
+    void releaseEffects()
     {
-        // With no device there is nothing to hear; skipping keeps the program from waiting on one.
-        static const bool any = !QMediaDevices::audioOutputs().isEmpty();
-        return any;
+        m_current = nullptr;
+        qDeleteAll(m_effects);
+        m_effects.clear();
+    }
+
+private:
+    bool hasOutput()
+    {
+        // With no device there is nothing to hear; skipping keeps the player from waiting on one.
+        if (m_hasOutput < 0)
+            m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+        return m_hasOutput;
     }
 
     void startIfReady(QSoundEffect* effect)
@@ -86,11 +96,9 @@ private:
     {
         QSoundEffect*& effect = m_effects[source];
         if (!effect) {
-            // Effects live to the end of the process: taking one down while the sound server
-            // is still busy with it can hold up the program's exit.
-            effect = new QSoundEffect;
+            effect = new QSoundEffect(this);
             QSoundEffect* e = effect;
-            QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] { startIfReady(e); });
+            connect(e, &QSoundEffect::statusChanged, this, [this, e] { startIfReady(e); });
             e->setSource(source.startsWith(QLatin1String("qrc:")) ? QUrl(source) : QUrl::fromLocalFile(source));
         }
         return effect;
@@ -98,6 +106,53 @@ private:
 
     QHash<QString, QSoundEffect*> m_effects;
     QSoundEffect* m_current = nullptr;
+    int m_hasOutput = -1;
+};
+
+// The program's own sink. The window thread only hands each call on, in the order it was made,
+// to the player on a thread of its own: a sound server that does not answer (frozen, or slow to
+// connect at start) holds up that thread and never a window.
+class ThreadedSink : public SoundSink
+{
+public:
+    ThreadedSink()
+    {
+        m_thread.setObjectName(QStringLiteral("sound"));
+        m_player.moveToThread(&m_thread);
+        m_thread.start();
+        post([](EffectPlayer& p) { p.load(); });
+    }
+
+    void play(const QString& path) override
+    {
+        post([path](EffectPlayer& p) { p.play(path); });
+    }
+
+    void stop() override
+    {
+        post([](EffectPlayer& p) { p.stop(); });
+    }
+
+    bool release(int waitMs)
+    {
+        post([](EffectPlayer& p) {
+            p.releaseEffects();
+            QThread::currentThread()->quit();
+        });
+        return m_thread.wait(QDeadlineTimer(waitMs));
+    }
+
+private:
+    template <typename Call>
+    void post(Call call)
+    {
+        EffectPlayer* player = &m_player;
+        QMetaObject::invokeMethod(player, [player, call] { call(*player); }, Qt::QueuedConnection);
+    }
+
+    // deleted only once the thread has ended, so the player can go from here
+    QThread m_thread;
+    EffectPlayer m_player;
 };
 
 SoundSink*& currentSink()
@@ -106,22 +161,24 @@ SoundSink*& currentSink()
     return sink;
 }
 
+ThreadedSink*& programPlayer()
+{
+    static ThreadedSink* player = nullptr;
+    return player;
+}
+
+void releaseSoundAtExit() { releaseSound(); }
+
 SoundSink& programSink()
 {
-    static EffectSink sink;
-    return sink;
+    if (!programPlayer()) {
+        programPlayer() = new ThreadedSink;
+        qAddPostRoutine(releaseSoundAtExit);
+    }
+    return *programPlayer();
 }
 
 } // namespace
-
-QString ProgramFolder()
-{
-    if (!programFolderOverride().isEmpty())
-        return programFolderOverride();
-    return QCoreApplication::applicationDirPath();
-}
-
-void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
 
 void PlaySoundFile(const QString& name)
 {
@@ -140,4 +197,17 @@ SoundSink* soundSink() { return currentSink() ? currentSink() : &programSink(); 
 QString playableSoundSource(const QString& path)
 {
     return looksLikeWav(path) ? path : kDefaultSound;
+}
+
+bool releaseSound(int waitMs)
+{
+    ThreadedSink* player = programPlayer();
+    if (!player)
+        return true;
+    if (!player->release(waitMs))
+        return false;
+    qRemovePostRoutine(releaseSoundAtExit);
+    delete player;
+    programPlayer() = nullptr;
+    return true;
 }

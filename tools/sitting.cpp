@@ -7,6 +7,7 @@
 
 #include "BenchSupport.h"
 #include "app/Main.h"
+#include "app/ProgramFolder.h"
 #include "practice/TenFrameAct.h"
 #include "report/MarkTenFrame.h"
 #include "report/ReportPrinter.h"
