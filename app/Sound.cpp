@@ -14,6 +14,8 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -109,9 +111,10 @@ private:
     int m_hasOutput = -1;
 };
 
-// The program's own sink. The window thread only hands each call on, in the order it was made,
-// to the player on a thread of its own: a sound server that does not answer (frozen, or slow to
-// connect at start) holds up that thread and never a window.
+// The program's own sink. The window thread only hands each call on to the player on a thread
+// of its own: a sound server that does not answer (frozen, or slow to connect at start) holds
+// up that thread and never a window. Calls made while the player is held up are not piled up:
+// each play cuts off the sound before it and a stop silences it, so only the last call counts.
 class ThreadedSink : public SoundSink
 {
 public:
@@ -123,15 +126,9 @@ public:
         post([](EffectPlayer& p) { p.load(); });
     }
 
-    void play(const QString& path) override
-    {
-        post([path](EffectPlayer& p) { p.play(path); });
-    }
+    void play(const QString& path) override { request(path); }
 
-    void stop() override
-    {
-        post([](EffectPlayer& p) { p.stop(); });
-    }
+    void stop() override { request(QString()); }
 
     bool release(int waitMs)
     {
@@ -143,6 +140,31 @@ public:
     }
 
 private:
+    // An empty path stops.
+    void request(const QString& path)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const bool taken = !m_pending.has_value();
+        m_pending = path;
+        if (taken)
+            post([this](EffectPlayer& p) { serve(p); });
+    }
+
+    void serve(EffectPlayer& player)
+    {
+        std::optional<QString> call;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            call.swap(m_pending);
+        }
+        if (!call)
+            return;
+        if (call->isEmpty())
+            player.stop();
+        else
+            player.play(*call);
+    }
+
     template <typename Call>
     void post(Call call)
     {
@@ -150,6 +172,8 @@ private:
         QMetaObject::invokeMethod(player, [player, call] { call(*player); }, Qt::QueuedConnection);
     }
 
+    std::mutex m_mutex;
+    std::optional<QString> m_pending;
     // deleted only once the thread has ended, so the player can go from here
     QThread m_thread;
     EffectPlayer m_player;
