@@ -102,9 +102,11 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         closeAllWindows();
-        QVERIFY(releaseSound(kDeadlineMs));
+        const bool released = releaseSound(kDeadlineMs);
         setProgramFolder({});
+        // the server goes whatever the test found
         QVERIFY(runPulseScript(QStringLiteral("stop")));
+        QVERIFY(released);
     }
 
     // First of all: the program has not yet spoken to the server when it freezes.
