@@ -18,9 +18,12 @@ for run in $(seq "$runs"); do
   clicks=0
   end=$((SECONDS + seconds))
   while (( SECONDS < end )); do
-    clicks=$((clicks + 1))
+    # a burst of 2 to 5 clicks, 1 to 20 ms apart
+    burst=$((2 + RANDOM % 4))
+    clicks=$((clicks + burst))
     read -r left top width height <<< "${places[RANDOM % ${#places[@]}]}"
-    xdotool mousemove --window "$practice" $(( (left + width / 2) / 15 )) $(( (top + height / 2) / 15 )) click 1
+    xdotool mousemove --window "$practice" $(( (left + width / 2) / 15 )) $(( (top + height / 2) / 15 )) \
+      click --repeat "$burst" --delay $((1 + RANDOM % 20)) 1
   done
   click_control "$practice" 11595 7320 1890 1320 # Stop Activity: back to the menu
   wait_gone '^Ten Frame Practice$'
