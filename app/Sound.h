@@ -27,6 +27,7 @@ QString playableSoundSource(const QString& path);
 // Lets go of the program's own player, if one was started: its sounds first, then the thread
 // they play on, once that thread has played out every call made before. Returns false when
 // the thread is still held up by the sound server after waitMs; the player is then left as it
-// is. It runs by itself as the application object ends, before the sound library's own
-// teardown, which would otherwise race the sounds still alive.
+// is. It must come before the sound library's own teardown at the process's end, which would
+// otherwise race the sounds still alive: it runs by itself as the application object ends,
+// and main calls it before, to tell a frozen sound server.
 bool releaseSound(int waitMs = 2000);
