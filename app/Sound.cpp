@@ -3,6 +3,10 @@
 #include "app/ProgramFolder.h"
 #include "assets/SoundFiles.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,6 +18,8 @@
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 
@@ -234,4 +240,13 @@ bool releaseSound(int waitMs)
     delete player;
     programPlayer() = nullptr;
     return true;
+}
+
+void exitWithoutSoundTeardown(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

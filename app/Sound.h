@@ -27,7 +27,12 @@ QString playableSoundSource(const QString& path);
 // Lets go of the program's own player, if one was started: its sounds first, then the thread
 // they play on, once that thread has played out every call made before. Returns false when
 // the thread is still held up by the sound server after waitMs; the player is then left as it
-// is. It must come before the sound library's own teardown at the process's end, which would
-// otherwise race the sounds still alive: it runs by itself as the application object ends,
-// and main calls it before, to tell a frozen sound server.
+// is. It runs by itself as the application object ends.
 bool releaseSound(int waitMs = 2000);
+
+// Ends the process, once the application object has ended, without the sound library's own
+// teardown at exit: that teardown lets go of its server connection while its own thread still
+// runs, and can abort the program (after fast sounds), or wait for as long as the sound server
+// is frozen. Everything of the program is closed and written by then. A sanitizer build checks
+// for leaks here first.
+[[noreturn]] void exitWithoutSoundTeardown(int status);

@@ -140,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FrozenSoundTest)
+SOUND_TEST_MAIN(FrozenSoundTest)
 #include "FrozenSoundTest.moc"

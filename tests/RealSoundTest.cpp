@@ -57,5 +57,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(RealSoundTest)
+SOUND_TEST_MAIN(RealSoundTest)
 #include "RealSoundTest.moc"

@@ -5,6 +5,7 @@
 
 #include "app/Sound.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -70,3 +71,19 @@ inline bool eventLoopTurnsWhilePlaying(int turns, int deadlineMs)
     turn.start();
     return QTest::qWaitFor([&] { return done >= turns; }, deadlineMs);
 }
+
+// QTEST_MAIN for a test that plays through the program's own player: the process ends as the
+// program's does.
+#define SOUND_TEST_MAIN(TestObject)                                                                \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        int status = 0;                                                                            \
+        {                                                                                          \
+            QApplication app(argc, argv);                                                          \
+            app.setAttribute(Qt::AA_Use96Dpi, true);                                               \
+            TestObject test;                                                                       \
+            QTEST_SET_MAIN_SOURCE_PATH                                                             \
+            status = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        exitWithoutSoundTeardown(status);                                                          \
+    }

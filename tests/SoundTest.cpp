@@ -131,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(SoundTest)
+SOUND_TEST_MAIN(SoundTest)
 #include "SoundTest.moc"
