@@ -1,28 +1,37 @@
 #include "app/Sound.h"
 
+#include "app/ProgramFolder.h"
 #include "assets/SoundFiles.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 
 namespace {
 
 const QString kDefaultSound = QStringLiteral("qrc:/sounds/DEFAULT.WAV");
 
-QString& programFolderOverride()
-{
-    static QString folder;
-    return folder;
-}
-
 bool looksLikeWav(const QString& path)
 {
+    // Opening a FIFO waits for a writer, and a device may never end: only a regular file is read.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -32,20 +41,21 @@ bool looksLikeWav(const QString& path)
 
 // Plays through QSoundEffect, one effect kept per file so that a repeated sound starts at once.
 // An effect still loading starts when it is ready, unless another sound or a stop came first.
-class EffectSink : public SoundSink
+// It lives on the sound thread: the sound server can keep any of its calls waiting.
+class EffectPlayer : public QObject
 {
 public:
-    EffectSink()
+    void load()
     {
         if (!hasOutput())
             return;
-        for (std::string_view name : kSoundFiles)
-            effectFor(playableSoundSource(
-                QDir(ProgramFolder()).filePath(QString::fromLatin1(name.data(), qsizetype(name.size())))));
+        for (const SoundRecipe& sound : kSounds)
+            effectFor(playableSoundSource(QDir(ProgramFolder()).filePath(
+                QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size())))));
         effectFor(kDefaultSound);
     }
 
-    void play(const QString& path) override
+    void play(const QString& path)
     {
         stop();
         if (!hasOutput())
@@ -54,19 +64,27 @@ public:
         startIfReady(m_current);
     }
 
-    void stop() override
+    void stop()
     {
         if (m_current)
             m_current->stop();
         m_current = nullptr;
     }
 
-private:
-    static bool hasOutput()
+    void releaseEffects()
     {
-        // With no device there is nothing to hear; skipping keeps the program from waiting on one.
-        static const bool any = !QMediaDevices::audioOutputs().isEmpty();
-        return any;
+        m_current = nullptr;
+        qDeleteAll(m_effects);
+        m_effects.clear();
+    }
+
+private:
+    bool hasOutput()
+    {
+        // With no device there is nothing to hear; skipping keeps the player from waiting on one.
+        if (m_hasOutput < 0)
+            m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+        return m_hasOutput;
     }
 
     void startIfReady(QSoundEffect* effect)
@@ -86,11 +104,9 @@ private:
     {
         QSoundEffect*& effect = m_effects[source];
         if (!effect) {
-            // Effects live to the end of the process: taking one down while the sound server
-            // is still busy with it can hold up the program's exit.
-            effect = new QSoundEffect;
+            effect = new QSoundEffect(this);
             QSoundEffect* e = effect;
-            QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] { startIfReady(e); });
+            connect(e, &QSoundEffect::statusChanged, this, [this, e] { startIfReady(e); });
             e->setSource(source.startsWith(QLatin1String("qrc:")) ? QUrl(source) : QUrl::fromLocalFile(source));
         }
         return effect;
@@ -98,6 +114,75 @@ private:
 
     QHash<QString, QSoundEffect*> m_effects;
     QSoundEffect* m_current = nullptr;
+    int m_hasOutput = -1;
+};
+
+// The program's own sink. The window thread only hands each call on to the player on a thread
+// of its own: a sound server that does not answer (frozen, or slow to connect at start) holds
+// up that thread and never a window. Calls made while the player is held up are not piled up:
+// each play cuts off the sound before it and a stop silences it, so only the last call counts.
+class ThreadedSink : public SoundSink
+{
+public:
+    ThreadedSink()
+    {
+        m_thread.setObjectName(QStringLiteral("sound"));
+        m_player.moveToThread(&m_thread);
+        m_thread.start();
+        post([](EffectPlayer& p) { p.load(); });
+    }
+
+    void play(const QString& path) override { request(path); }
+
+    void stop() override { request(QString()); }
+
+    bool release(int waitMs)
+    {
+        post([](EffectPlayer& p) {
+            p.releaseEffects();
+            QThread::currentThread()->quit();
+        });
+        return m_thread.wait(QDeadlineTimer(waitMs));
+    }
+
+private:
+    // An empty path stops.
+    void request(const QString& path)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const bool taken = !m_pending.has_value();
+        m_pending = path;
+        if (taken)
+            post([this](EffectPlayer& p) { serve(p); });
+    }
+
+    void serve(EffectPlayer& player)
+    {
+        std::optional<QString> call;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            call.swap(m_pending);
+        }
+        if (!call)
+            return;
+        if (call->isEmpty())
+            player.stop();
+        else
+            player.play(*call);
+    }
+
+    template <typename Call>
+    void post(Call call)
+    {
+        EffectPlayer* player = &m_player;
+        QMetaObject::invokeMethod(player, [player, call] { call(*player); }, Qt::QueuedConnection);
+    }
+
+    std::mutex m_mutex;
+    std::optional<QString> m_pending;
+    // deleted only once the thread has ended, so the player can go from here
+    QThread m_thread;
+    EffectPlayer m_player;
 };
 
 SoundSink*& currentSink()
@@ -106,22 +191,24 @@ SoundSink*& currentSink()
     return sink;
 }
 
+ThreadedSink*& programPlayer()
+{
+    static ThreadedSink* player = nullptr;
+    return player;
+}
+
+void releaseSoundAtExit() { releaseSound(); }
+
 SoundSink& programSink()
 {
-    static EffectSink sink;
-    return sink;
+    if (!programPlayer()) {
+        programPlayer() = new ThreadedSink;
+        qAddPostRoutine(releaseSoundAtExit);
+    }
+    return *programPlayer();
 }
 
 } // namespace
-
-QString ProgramFolder()
-{
-    if (!programFolderOverride().isEmpty())
-        return programFolderOverride();
-    return QCoreApplication::applicationDirPath();
-}
-
-void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
 
 void PlaySoundFile(const QString& name)
 {
@@ -140,4 +227,26 @@ SoundSink* soundSink() { return currentSink() ? currentSink() : &programSink(); 
 QString playableSoundSource(const QString& path)
 {
     return looksLikeWav(path) ? path : kDefaultSound;
+}
+
+bool releaseSound(int waitMs)
+{
+    ThreadedSink* player = programPlayer();
+    if (!player)
+        return true;
+    if (!player->release(waitMs))
+        return false;
+    qRemovePostRoutine(releaseSoundAtExit);
+    delete player;
+    programPlayer() = nullptr;
+    return true;
+}
+
+void exitWithoutSoundTeardown(int status)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

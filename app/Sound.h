@@ -12,11 +12,6 @@ public:
     virtual void stop() = 0;
 };
 
-// The folder that holds the program; the sounds are read from it and results are saved in it.
-QString ProgramFolder();
-// Tests point the program at a folder of their own.
-void setProgramFolder(const QString& folder);
-
 // Plays a sound of the program folder given as "\NAME.WAV".
 void PlaySoundFile(const QString& name);
 void StopSound();
@@ -25,6 +20,19 @@ void StopSound();
 void setSoundSink(SoundSink* sink);
 SoundSink* soundSink();
 
-// What the program's own sink would play for a path: the file itself when it holds a WAV
-// sound, or the built-in default sound when it is missing or unreadable.
+// What the program's own sink would play for a path: the file itself when it is a regular file
+// that holds a WAV sound, or the built-in default sound for anything else.
 QString playableSoundSource(const QString& path);
+
+// Lets go of the program's own player, if one was started: its sounds first, then the thread
+// they play on, once that thread has played out every call made before. Returns false when
+// the thread is still held up by the sound server after waitMs; the player is then left as it
+// is. It runs by itself as the application object ends.
+bool releaseSound(int waitMs = 2000);
+
+// Ends the process, once the application object has ended, without the sound library's own
+// teardown at exit: that teardown lets go of its server connection while its own thread still
+// runs, and can abort the program (after fast sounds), or wait for as long as the sound server
+// is frozen. Everything of the program is closed and written by then. A sanitizer build checks
+// for leaks here first.
+[[noreturn]] void exitWithoutSoundTeardown(int status);

@@ -1,12 +1,18 @@
 #include "app/Main.h"
+#include "app/Sound.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     unpackPrebuiltArtAhead();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ten Frame Edition"));
-    openWindow<Main>();
-    return app.exec();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Ten Frame Edition"));
+        openWindow<Main>();
+        status = app.exec();
+        // the sounds go as the application object ends
+    }
+    exitWithoutSoundTeardown(status);
 }

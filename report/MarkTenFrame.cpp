@@ -1,7 +1,7 @@
 #include "report/MarkTenFrame.h"
 
 #include "app/Clock.h"
-#include "app/Sound.h"
+#include "app/ProgramFolder.h"
 #include "app/Twips.h"
 #include "practice/TenFrameAct.h"
 #include "report/ReportPrinter.h"

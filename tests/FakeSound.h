@@ -1,17 +1,14 @@
 #pragma once
 
-#include "app/Sound.h"
+#include "app/Silence.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-// Hears what the program asks to play: "play NAME.WAV" or "stop", in order.
-class FakeSound : public SoundSink
+// Hears what the program asks to play: "play NAME.WAV" or "stop", in order, and plays nothing.
+class FakeSound : public Silence
 {
 public:
-    FakeSound() { setSoundSink(this); }
-    ~FakeSound() override { setSoundSink(nullptr); }
-
     void play(const QString& path) override
     {
         calls << QStringLiteral("play ") + QFileInfo(path).fileName();

@@ -4,6 +4,7 @@
 
 #include "app/Clock.h"
 #include "app/Main.h"
+#include "app/ProgramFolder.h"
 #include "practice/TenFrameAct.h"
 #include "report/ResultsFile.h"
 

@@ -1,6 +1,6 @@
 #include "ReportFixture.h"
 
-#include "app/Sound.h"
+#include "app/ProgramFolder.h"
 #include "report/ResultsFile.h"
 #include "report/SaveComplete.h"
 

@@ -1,10 +1,15 @@
 #include "FakeSound.h"
+#include "SoundSupport.h"
 
+#include "app/ProgramFolder.h"
 #include "assets/SoundFiles.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QString buildDir() { return qEnvironmentVariable("TENFRAME_BUILD_DIR"); }
@@ -60,8 +65,8 @@ private Q_SLOTS:
     void everySoundIsMadeBesideTheProgram_data()
     {
         QTest::addColumn<QString>("file");
-        for (std::string_view name : kSoundFiles)
-            QTest::newRow(name.data()) << QString::fromLatin1(name.data(), qsizetype(name.size()));
+        for (const SoundRecipe& sound : kSounds)
+            QTest::newRow(sound.file.data()) << QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size()));
     }
     void everySoundIsMadeBesideTheProgram()
     {
@@ -80,35 +85,51 @@ private Q_SLOTS:
         QVERIFY(std::any_of(head.begin(), head.end(), [](char c) { return c != 0; }));
     }
 
-    void missingOrBrokenFilesFallBackToTheDefaultSound()
+    void onlyAWavFileIsPlayedAsItself_data()
     {
-        QTemporaryDir dir;
-        const QString broken = dir.filePath(QStringLiteral("BROKEN.WAV"));
-        QFile f(broken);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a sound at all");
-        f.close();
-        const QString real = buildDir() + QStringLiteral("/ADD1.WAV");
-
-        QCOMPARE(playableSoundSource(real), real);
-        QCOMPARE(playableSoundSource(dir.filePath(QStringLiteral("MISSING.WAV"))),
-                 QStringLiteral("qrc:/sounds/DEFAULT.WAV"));
-        QCOMPARE(playableSoundSource(broken), QStringLiteral("qrc:/sounds/DEFAULT.WAV"));
-        QVERIFY(readWav(QStringLiteral(":/sounds/DEFAULT.WAV")).ok);
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("itself");
+        QTest::newRow("a sound of the program") << "wav" << true;
+        QTest::newRow("missing") << "missing" << false;
+        QTest::newRow("not a sound") << "text" << false;
+        // opening a FIFO waits for a writer: it must not even be opened
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("folder") << "folder" << false;
     }
+    void onlyAWavFileIsPlayedAsItself()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, itself);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("SOUND.WAV"));
+        if (kind == QLatin1String("wav")) {
+            QVERIFY(QFile::copy(buildDir() + QStringLiteral("/ADD1.WAV"), path));
+        } else if (kind == QLatin1String("text")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a sound at all");
+        } else if (kind == QLatin1String("fifo")) {
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        }
+        QCOMPARE(playableSoundSource(path), itself ? path : QStringLiteral("qrc:/sounds/DEFAULT.WAV"));
+    }
+
+    void theDefaultSoundIsBuiltIn() { QVERIFY(readWav(QStringLiteral(":/sounds/DEFAULT.WAV")).ok); }
 
     void withoutASoundDeviceNothingWaits()
     {
-        // With no sound device at all, playing neither waits nor fails; a hang would show as
-        // the test's time-out.
+        // This test runs with no sound server at all, as on a machine without sound.
+        QVERIFY(QMediaDevices::audioOutputs().isEmpty());
         setSoundSink(nullptr);
         setProgramFolder(buildDir());
-        PlaySoundFile(QStringLiteral("\\BACK.WAV"));
-        PlaySoundFile(QStringLiteral("\\MISSING.WAV"));
-        QCoreApplication::processEvents();
-        StopSound();
+        // The window thread goes on at once, and the player has played out every call and
+        // ends without waiting for a device.
+        QVERIFY(eventLoopTurnsWhilePlaying(200, 10000));
+        QVERIFY(releaseSound(10000));
     }
 };
 
-QTEST_MAIN(SoundTest)
+SOUND_TEST_MAIN(SoundTest)
 #include "SoundTest.moc"

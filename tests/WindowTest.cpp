@@ -26,8 +26,16 @@ class WindowTest : public QObject
 private:
     static void closeAll() { closeAllWindows(); }
 
+    // Every test function hears the sounds asked for, and none reaches a sound server.
+    std::optional<FakeSound> sound;
+
 private Q_SLOTS:
-    void cleanup() { closeAll(); }
+    void init() { sound.emplace(); }
+    void cleanup()
+    {
+        closeAll();
+        sound.reset();
+    }
 
     void twipsRoundToNearestPixel_data()
     {
@@ -80,15 +88,14 @@ private Q_SLOTS:
 
     void startUpPlaysTheWelcomeOnce()
     {
-        FakeSound sound;
         Main* menu = openWindow<Main>();
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->windowTitle(), QStringLiteral("Welcome To Zorvik Quillan  - Ten Frame Edition"));
         QCOMPARE(menu->size(), QSize(763, 580));
-        QCOMPARE(sound.calls, QStringList({"stop", "play BACK.WAV"}));
+        QCOMPARE(sound->calls, QStringList({"stop", "play BACK.WAV"}));
         // opening it again only brings it to the front
         QCOMPARE(openWindow<Main>(), menu);
-        QCOMPARE(sound.calls.size(), 2);
+        QCOMPARE(sound->calls.size(), 2);
     }
 
     void menuButtonsStandAtTheirPlaces()
@@ -143,30 +150,28 @@ private Q_SLOTS:
 
     void exitClosesEveryWindow()
     {
-        FakeSound sound;
         Main* menu = openWindow<Main>();
         openWindow<About>();
         openWindow<NoName>();
-        sound.calls.clear();
+        sound->calls.clear();
         QTest::mouseClick(menu->ExitButton, Qt::LeftButton);
         QVERIFY(Windows::all().isEmpty());
-        QCOMPARE(sound.calls, QStringList({"stop"}));
+        QCOMPARE(sound->calls, QStringList({"stop"}));
     }
 
     void closingTheMenuByItsTitleBarLeavesOthersOpen()
     {
-        FakeSound sound;
         Main* menu = openWindow<Main>();
         openWindow<About>();
-        sound.calls.clear();
+        sound->calls.clear();
         menu->close();
         QVERIFY(!findWindow<Main>());
         QVERIFY(findWindow<About>());
-        QVERIFY(sound.calls.isEmpty());
+        QVERIFY(sound->calls.isEmpty());
         // a menu opened again starts afresh, with its welcome
         Main* again = openWindow<Main>();
         QVERIFY(again != nullptr);
-        QCOMPARE(sound.calls, QStringList({"stop", "play BACK.WAV"}));
+        QCOMPARE(sound->calls, QStringList({"stop", "play BACK.WAV"}));
     }
 
     void closedWindowsStopTheirTimers()

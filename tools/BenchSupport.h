@@ -1,9 +1,8 @@
 #pragma once
 
-// What every benchmark of the program needs: a quiet sound sink, an empty event queue, no
-// window left open, and the process's memory as the system counts it.
+// What every benchmark of the program needs: an empty event queue, no window left open, and
+// the process's memory as the system counts it. (The quiet sound sink is app/Silence.h.)
 
-#include "app/Sound.h"
 #include "app/Window.h"
 
 #include <QCoreApplication>
@@ -11,13 +10,6 @@
 #include <QFile>
 
 namespace Bench {
-
-class Silence : public SoundSink
-{
-public:
-    void play(const QString&) override {}
-    void stop() override {}
-};
 
 // Delivers everything posted so far, paints included, as the event loop would before it
 // waits for the pupil.

@@ -6,6 +6,7 @@
 
 #include "BenchSupport.h"
 #include "app/Main.h"
+#include "app/Silence.h"
 #include "assets/Art.h"
 #include "practice/TenFrameAct.h"
 #include "report/MarkTenFrame.h"
@@ -158,8 +159,7 @@ int main(int argc, char** argv)
     cold.start();
     unpackPrebuiltArtAhead(); // as the program's main() does
     QApplication app(argc, argv);
-    Bench::Silence silence;
-    setSoundSink(&silence);
+    Silence silence;
     openAndPaint<Main>();
     const double coldMs = cold.nsecsElapsed() / 1e6;
     const long after = Bench::residentKiB();
@@ -184,6 +184,5 @@ int main(int argc, char** argv)
                 "first paint and memory on a real display, beside a bare Qt window: "
                 "tools/speed.sh\n",
                 Bench::peakResidentKiB());
-    setSoundSink(nullptr);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Synthesises the program's seven sounds and its default sound as 16-bit mono WAV files.
 // Usage: make_sounds <program folder> <folder of the default sound>
 
+#include "assets/SoundFiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,14 +16,7 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
-struct Note
-{
-    double freq;    // Hz; 0 is a rest
-    double seconds;
-    double glideTo = 0; // end frequency for a sliding note, 0 for a steady one
-};
-
-void appendNote(std::vector<int16_t>& out, const Note& n, double volume)
+void appendNote(std::vector<int16_t>& out, const SoundNote& n, double volume)
 {
     const int count = int(n.seconds * kRate);
     double phase = 0;
@@ -37,11 +32,11 @@ void appendNote(std::vector<int16_t>& out, const Note& n, double volume)
     }
 }
 
-std::vector<int16_t> render(const std::vector<Note>& notes, double volume = 0.6)
+std::vector<int16_t> render(const SoundRecipe& sound)
 {
     std::vector<int16_t> samples;
-    for (const Note& n : notes)
-        appendNote(samples, n, volume);
+    for (const SoundNote& n : sound.notes)
+        appendNote(samples, n, sound.volume);
     // the player drops the last moment of a clip, so each ends in silence
     samples.insert(samples.end(), std::size_t(0.3 * kRate), 0);
     return samples;
@@ -82,35 +77,14 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     const std::string defaultDir = argv[2];
-    struct Sound
-    {
-        std::string file;
-        std::vector<Note> notes;
-    };
-    const std::vector<Sound> sounds = {
-        // a bright rising welcome
-        {"BACK.WAV", {{523.25, 0.12}, {659.25, 0.12}, {783.99, 0.12}, {1046.5, 0.35}}},
-        // a firm click for the big menu buttons
-        {"MAINCLICK.WAV", {{880, 0.05}, {1318.5, 0.09}}},
-        // a bubble pop for the lesson
-        {"POP.WAV", {{400, 0.08, 1200}}},
-        // a question appears: two soft rising notes
-        {"OPEN.WAV", {{659.25, 0.1}, {987.77, 0.18}}},
-        // one counter placed
-        {"ADD1.WAV", {{1174.7, 0.07}}},
-        // a level chosen
-        {"SKILLSELECT.WAV", {{784, 0.08}, {1046.5, 0.14}}},
-        // the whole class plays: a little fanfare
-        {"CLASSSELECT.WAV", {{523.25, 0.09}, {659.25, 0.09}, {783.99, 0.09}, {659.25, 0.09}, {1046.5, 0.25}}},
-    };
-    for (const Sound& s : sounds) {
-        if (!writeWav(dir + "/" + s.file, render(s.notes))) {
-            std::fprintf(stderr, "make_sounds: cannot write %s/%s\n", dir.c_str(), s.file.c_str());
+    for (const SoundRecipe& s : kSounds) {
+        const std::string file(s.file);
+        if (!writeWav(dir + "/" + file, render(s))) {
+            std::fprintf(stderr, "make_sounds: cannot write %s/%s\n", dir.c_str(), file.c_str());
             return 1;
         }
     }
-    // played in place of a sound file that is missing or unreadable
-    if (!writeWav(defaultDir + "/DEFAULT.WAV", render({{440, 0.15}}, 0.4))) {
+    if (!writeWav(defaultDir + "/DEFAULT.WAV", render(kDefaultSoundRecipe))) {
         std::fprintf(stderr, "make_sounds: cannot write %s/DEFAULT.WAV\n", defaultDir.c_str());
         return 1;
     }

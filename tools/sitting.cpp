@@ -7,6 +7,8 @@
 
 #include "BenchSupport.h"
 #include "app/Main.h"
+#include "app/ProgramFolder.h"
+#include "app/Sound.h"
 #include "practice/TenFrameAct.h"
 #include "report/MarkTenFrame.h"
 #include "report/ReportPrinter.h"
@@ -127,5 +129,7 @@ int main(int argc, char** argv)
     }
     std::printf("%ld %ld %d\n", afterOne, Bench::peakResidentKiB(), tests);
     setReportPrinter(nullptr);
-    return 0;
+    // It plays through the program's own player, so it ends as the program does.
+    releaseSound();
+    exitWithoutSoundTeardown(0);
 }

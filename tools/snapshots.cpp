@@ -4,7 +4,7 @@
 #include "app/About.h"
 #include "app/Clock.h"
 #include "app/Main.h"
-#include "app/Sound.h"
+#include "app/Silence.h"
 #include "lesson/AreYouSure.h"
 #include "lesson/ShowNum.h"
 #include "practice/AreYouSureTenFrame.h"
@@ -20,13 +20,6 @@
 #include <functional>
 
 namespace {
-
-class Silence : public SoundSink
-{
-public:
-    void play(const QString&) override {}
-    void stop() override {}
-};
 
 void closeAll()
 {
@@ -188,7 +181,6 @@ int main(int argc, char** argv)
         return 1;
     }
     Silence silence;
-    setSoundSink(&silence);
     // One fixed moment, so that the numbers asked and the times shown are the same on every
     // run and two sets of snapshots can be compared pixel by pixel.
     setClockForTesting([] { return QDateTime(QDate(2026, 3, 2), QTime(10, 15)); });
@@ -204,6 +196,5 @@ int main(int argc, char** argv)
         }
         closeAll();
     }
-    setSoundSink(nullptr);
     return failures ? 1 : 0;
 }
