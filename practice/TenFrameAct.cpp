@@ -1,17 +1,18 @@
 #include "practice/TenFrameAct.h"
 
 #include "app/Clock.h"
+#include "app/DecimalText.h"
 #include "app/Main.h"
+#include "app/Message.h"
 #include "app/Sound.h"
 #include "app/Twips.h"
+#include "assets/BoardLayout.h"
 #include "lesson/ShowNum.h"
 #include "practice/AreYouSureTenFrame.h"
-#include "practice/FrameLayout.h"
 #include "practice/NoName.h"
 #include "practice/PupilNameValidator.h"
-#include "report/MarkTenFrame.h"
+#include "report/TestEnding.h"
 
-#include <QMessageBox>
 
 namespace {
 
@@ -42,21 +43,6 @@ void hideAt(QWidget* w, int left, int top)
 {
     w->hide();
     setTwipsPos(w, left, top);
-}
-
-// The count a text stands for when it is written exactly as the program writes counts: ASCII
-// digits only, no blank, sign or leading zero, and at most `max`; -1 for any other text.
-int plainCount(const QString& text, int max)
-{
-    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == QLatin1Char('0')))
-        return -1;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value <= max ? value : -1;
 }
 
 const QString kLevelNames[4] = {QStringLiteral("Easy"), QStringLiteral("Medium"),
@@ -149,7 +135,7 @@ TenFrameAct::TenFrameAct()
 
     // Boards and counters
     TenFrame[0] = nullptr;
-    for (const BoardSpec& board : FrameLayout)
+    for (const Board& board : FrameLayout)
         TenFrame[board.pictureNumber] = new Image(this, QStringLiteral("TenFrame%1").arg(board.pictureNumber),
                                                   {ArtId::TenFrameBoard, board.frames}, 0, board.pictureTop);
     const ArtId discs[3] = {ArtId::Counter1Disc, ArtId::Counter2Disc, ArtId::Counter3Disc};
@@ -392,24 +378,6 @@ bool TenFrameAct::levelTicked() const
     return std::any_of(levelButtonSELECT.begin(), levelButtonSELECT.end(), shown);
 }
 
-void TenFrameAct::askForALevel()
-{
-    if (m_noLevelMessage && m_noLevelMessage->isVisible()) {
-        m_noLevelMessage->raise();
-        m_noLevelMessage->activateWindow();
-        return;
-    }
-    // Modeless like every window of the program, so the pupil can tick a level behind it.
-    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                QStringLiteral("Please choose a level: Easy, Medium, Hard or All."),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("NoLevelMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    m_noLevelMessage = box;
-    box->show();
-}
-
 void TenFrameAct::STARTButton_Click()
 {
     if (StudentNameTXT->text().isEmpty()) {
@@ -418,7 +386,8 @@ void TenFrameAct::STARTButton_Click()
     }
     // Without a level there would be no numbers to ask: the setup screen stays and says so.
     if (!levelTicked()) {
-        askForALevel();
+        showMessage(this, QStringLiteral("NoLevelMessage"), QMessageBox::Information, windowTitle(),
+                    QStringLiteral("Please choose a level: Easy, Medium, Hard or All."));
         return;
     }
     // The ticked picture is the level; All is cut down to a test's 24 numbers after its shuffle.
@@ -489,7 +458,7 @@ void TenFrameAct::RandomizeQuestions()
 void TenFrameAct::GetQuestion()
 {
     if (Qlist->count() == 0) {
-        openWindow<MarkTenFrame>();
+        OpenReportFor(StudentNameTXT->text());
         return;
     }
     AnsTXT->setText(QStringLiteral("0"));
@@ -547,9 +516,9 @@ void TenFrameAct::GetCorrectBanner()
     switchOn(CorrectTimer);
     for (Image* banner : CorrectBanner)
         hideAt(banner, kBannerLeft, kBannerTop);
-    const int n = plainCount(QuestionLBL->text(), 99);
-    if (n >= 10)
-        CorrectBanner[n - 10]->show();
+    const std::optional<int> n = strictDecimal(QuestionLBL->text());
+    if (n && *n >= 10 && *n <= 99)
+        CorrectBanner[*n - 10]->show();
 }
 
 void TenFrameAct::parkCorrectBanners()
@@ -592,6 +561,37 @@ void TenFrameAct::GotoTenFrame_Click()
     close();
 }
 
+// --- test ending
+
+void TenFrameAct::EndLVL()
+{
+    if (Qlist->count() != 0)
+        return;
+    handOverToReport(TotalQLBL->text());
+}
+
+void TenFrameAct::ABORTENDLVL() { handOverToReport(NumCompleteTXT->text()); }
+
+ResultLists TenFrameAct::resultLists() const
+{
+    return {QuestionList, AnswerList, CorrectAns, CorrectList, TimeList};
+}
+
+void TenFrameAct::handOverToReport(const QString& outOf)
+{
+    TimeCounter->stop();
+    CorrectTimer->stop();
+    HandOverTest({
+        .seconds = Time->text(),
+        .pupilName = StudentNameTXT->text(),
+        .correctCount = CorrectCountLBL->text(),
+        .outOf = outOf,
+        .answeredCount = NumCompleteTXT->text(),
+        .results = resultLists(),
+    });
+    close();
+}
+
 // --- frame-count panel
 
 void TenFrameAct::AskTenFrame()
@@ -629,7 +629,7 @@ void TenFrameAct::TileClick(int frames)
 
 void TenFrameAct::LayOutCounters(int frames)
 {
-    const BoardSpec& board = boardWithFrames(frames);
+    const Board& board = boardWithFrames(frames);
     const QList<Image*>& set = counterSet(board.counterSet);
     for (int i = 0; i < 10 * frames; ++i) {
         const CounterPlace place = counterPlace(board, i);
@@ -655,7 +655,7 @@ void TenFrameAct::HideSlides()
 void TenFrameAct::EnterCounters(Entry entry)
 {
     const EntryRule& rule = kEntryRules[int(entry)];
-    for (const BoardSpec& board : FrameLayout) {
+    for (const Board& board : FrameLayout) {
         const int capacity = 10 * board.frames;
         const long long built = decimalValue(AnsTXT->text());
         const bool allowed = rule.adds ? built < capacity - rule.boundBelowCapacity : built > 0;
@@ -697,9 +697,9 @@ void TenFrameAct::ShowBuiltNumber()
     for (const CounterRange& range : kDisplayRanges[frames - 1])
         for (int i = 0; i < range.count; ++i)
             counterSet(range.set)[i]->hide();
-    const int k = plainCount(AnsTXT->text(), 10 * frames);
-    if (k >= 1)
-        ShowFirstCounters(boardWithFrames(frames).counterSet, k);
+    const std::optional<int> k = strictDecimal(AnsTXT->text());
+    if (k && *k >= 1 && *k <= 10 * frames)
+        ShowFirstCounters(boardWithFrames(frames).counterSet, *k);
 }
 
 void TenFrameAct::ShowFirstCounters(int set, int k)
@@ -711,7 +711,7 @@ void TenFrameAct::ShowFirstCounters(int set, int k)
 
 int TenFrameAct::visibleFrames() const
 {
-    for (const BoardSpec& board : FrameLayout)
+    for (const Board& board : FrameLayout)
         if (shown(TenFrame[board.pictureNumber]))
             return board.frames;
     return 0;

@@ -113,7 +113,7 @@ private Q_SLOTS:
     void init() { sound.emplace(); }
     void cleanup()
     {
-        closeAllWindows();
+        Windows::closeAll();
         sound.reset();
     }
 };

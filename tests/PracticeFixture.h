@@ -4,8 +4,9 @@
 #include "FakeSound.h"
 
 #include "app/Clock.h"
+#include "app/DecimalText.h"
 #include "app/Twips.h"
-#include "practice/FrameLayout.h"
+#include "assets/BoardLayout.h"
 #include "practice/TenFrameAct.h"
 
 #include <QtTest>
@@ -17,7 +18,7 @@ using Level = TenFrameAct::Level;
 
 inline void closeAll()
 {
-    closeAllWindows();
+    Windows::closeAll();
     setClockForTesting(nullptr);
 }
 

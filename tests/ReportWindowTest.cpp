@@ -25,7 +25,10 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         TenFrameAct* practice = openWindow<TenFrameAct>();
         practice->StudentNameTXT->setText(QStringLiteral("  Mia Rose "));
-        MarkTenFrame* r = openWindow<MarkTenFrame>();
+        // a draw on the empty pool opens the report for the practice's pupil
+        practice->GetQuestion();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        QVERIFY(r);
         QCOMPARE(r->windowTitle(), QStringLiteral("Here Are Your Results"));
         QCOMPARE(r->size(), QSize(840, 657));
 

@@ -3,6 +3,7 @@
 
 #include "app/About.h"
 #include "app/Main.h"
+#include "app/DecimalText.h"
 #include "app/Twips.h"
 #include "practice/NoName.h"
 
@@ -24,7 +25,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private:
-    static void closeAll() { closeAllWindows(); }
+    static void closeAll() { Windows::closeAll(); }
 
     // Every test function hears the sounds asked for, and none reaches a sound server.
     std::optional<FakeSound> sound;
