@@ -22,23 +22,6 @@ inline void closeAll()
     setClockForTesting(nullptr);
 }
 
-// A click as the pupil makes it; a hidden picture cannot be clicked, so that is a test failure.
-inline bool click(QWidget* w)
-{
-    if (!w->isVisible())
-        return false;
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
-    return true;
-}
-
-// The name is read before the click, which may close the window that holds the picture.
-#define CLICK(w)                                                                                   \
-    do {                                                                                           \
-        QWidget* const clicked_ = (w);                                                             \
-        const QString name_ = clicked_->objectName();                                              \
-        QVERIFY2(practice::click(clicked_), qPrintable(name_ + " is not shown"));                  \
-    } while (false)
-
 inline QStringList items(const QListWidget* list)
 {
     QStringList texts;

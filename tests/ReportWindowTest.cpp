@@ -229,7 +229,7 @@ private Q_SLOTS:
     {
         auto* r = openWindow<MarkTenFrame>();
         openWindow<SaveComplete>();
-        QTest::mouseClick(r->ExitButton, Qt::LeftButton);
+        CLICK(r->ExitButton);
         QVERIFY(!findWindow<MarkTenFrame>());
         QVERIFY(findWindow<SaveComplete>());
     }
@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(done->OkButton->top(), 4560);
         QCOMPARE(done->OkButton->size(), QSize(155, 60));
         QCOMPARE(openWindow<SaveComplete>(), done);
-        QTest::mouseClick(done->OkButton, Qt::LeftButton);
+        CLICK(done->OkButton);
         QVERIFY(!findWindow<SaveComplete>());
         QCOMPARE(findWindow<MarkTenFrame>(), r);
     }
