@@ -6,6 +6,10 @@
 #include <array>
 #include <string_view>
 
+// Where the practice window parks its setup screen, frame-count panel and banners.
+constexpr int PanelParkedLeft = 14000;
+constexpr int PanelParkedTop = 0;
+
 // The fixed design of the practice window, in twips: every control's name, picture or caption,
 // where the window is built with it and where the program shows it. The boards and their
 // counters stand in assets/BoardLayout.h.

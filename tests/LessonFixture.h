@@ -15,7 +15,6 @@ namespace lessontest {
 
 inline bool shown(const QWidget* w) { return !w->isHidden(); }
 
-
 // One tick of the lesson clock, as the timer delivers it: only while it runs.
 inline bool tick(ShowNum* lesson)
 {

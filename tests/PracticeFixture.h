@@ -7,6 +7,7 @@
 #include "app/DecimalText.h"
 #include "app/Twips.h"
 #include "assets/BoardLayout.h"
+#include "practice/PracticeLayout.h"
 #include "practice/TenFrameAct.h"
 
 #include <QtTest>

@@ -48,27 +48,12 @@ click_controls() {
 
 click_control() { click_controls "$@"; }
 
-# The colour of the window's pixel at a place in twips, as #RRGGBB.
-pixel_at() {
-  local win=$1 left=$2 top=$3
-  import -window "$win" -crop "1x1+$((left / 15))+$((top / 15))" -depth 8 txt:- 2>/dev/null \
-    | grep -o '#[0-9A-F]\{6\}' | head -n1
-}
-
-# Waits up to 30 s, a busy machine included, until the window's pixel at a place in twips is
-# the colour (is), or is some other colour (not); prints the colour it found.
+# Waits up to 30 s (or the seconds given), a busy machine included, until the window's pixel at
+# a place in twips is the colour (is), or is some other colour (not); prints the colour it found.
 wait_pixel() {
-  local win=$1 left=$2 top=$3 how=$4 colour=$5 now
-  local deadline=$((SECONDS + 30))
-  while ((SECONDS < deadline)); do
-    now=$(pixel_at "$win" "$left" "$top")
-    if [[ -n "$now" ]] && { [[ $how == is && $now == "$colour" ]] || [[ $how == not && $now != "$colour" ]]; }; then
-      echo "$now"
-      return 0
-    fi
-    sleep 0.02
-  done
-  fail "the pixel at $left,$top stayed $how $colour"
+  local win=$1 left=$2 top=$3 how=$4 colour=$5 seconds=${6:-30}
+  "$TENFRAME_BUILD_DIR/tests/e2e_pixel" "$win" $((left / 15)) $((top / 15)) "$how" "$colour" "$seconds" \
+    || fail "the pixel at $left,$top stayed $how $colour"
 }
 
 # Copies the program and its sounds into a fresh program folder and starts it there.
