@@ -68,7 +68,7 @@ constexpr Picture TimeBanner{"TimeBanner", ArtId::TimeBanner, {120, ScoreboardTo
 constexpr Picture Image3{"Image3", ArtId::TotalBanner, {2640, ScoreboardTop}};
 constexpr Picture NumCorrectBanner{"NumCorrectBanner", ArtId::NumCorrectBanner, {4800, ScoreboardTop}};
 constexpr Picture NuminCorrectBanner{"NuminCorrectBanner", ArtId::NumIncorrectBanner, {8160, ScoreboardTop}};
-constexpr Caption Time{"Time", "0", {120, ScoreTop}, 2415, 495, 15.75};
+constexpr Caption Time{"Time", "0", {TimeBanner.shown.left, ScoreTop}, 2415, 495, 15.75};
 constexpr Caption TotalQLBL{"TotalQLBL", "0", {2760, ScoreTop}, 1815, 375, 14.25};
 constexpr Caption CorrectCountLBL{"CorrectCountLBL", "0", {6840, ScoreTop}, 735, 375, 14.25};
 constexpr Caption IncorrectCountLBL{"IncorrectCountLBL", "0", {10080, ScoreTop}, 855, 375, 14.25};
