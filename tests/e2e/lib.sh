@@ -23,6 +23,17 @@ wait_window() {
   fail "no window like '$pattern'"
 }
 
+# Waits up to 30 s until the window holds the keyboard focus, which it takes when it is
+# clicked: keys typed before would go nowhere.
+wait_focus() {
+  local win=$1 deadline=$((SECONDS + 30))
+  while ((SECONDS < deadline)); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$win" ]] && return 0
+    sleep 0.02
+  done
+  fail "window $win did not take the keyboard focus"
+}
+
 # Waits up to 30 s until no visible window matches the pattern.
 wait_gone() {
   local pattern=$1 deadline=$((SECONDS + 30))

@@ -11,6 +11,7 @@ click_control "$menu" 3000 3720 5430 1170 # Ten Frame Practice
 practice=$(wait_window '^Ten Frame Practice$')
 
 click_control "$practice" 3120 1920 5295 555 # the name box
+wait_focus "$practice"
 xdotool type --delay 20 "Ada"
 click_control "$practice" 1080 6720 2190 975 # Easy
 click_control "$practice" 11595 1320 1890 1320 # Start
