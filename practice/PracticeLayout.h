@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Twips.h"
 #include "assets/Art.h"
 
 #include <array>
