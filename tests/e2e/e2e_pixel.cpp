@@ -1,8 +1,8 @@
 // Waits until a pixel of a window is, or is no longer, a colour, polling with a deadline:
 //   e2e_pixel <window id> <x> <y> is|not <#RRGGBB> <seconds>
-// Prints the colour it found and exits 0, or exits 1 at the deadline. Reads the pixel with
-// XGetImage and grabs nothing: a tool that grabs the X server (ImageMagick's import) can leave
-// the whole display waiting on a busy machine.
+// Prints the colour it found and exits 0, or exits 1 at the deadline or when the window is
+// gone. Reads the pixel with XGetImage and grabs nothing: a tool that grabs the X server
+// (ImageMagick's import) can leave the whole display waiting on a busy machine.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,7 +16,8 @@
 
 namespace {
 
-// A window that is not up yet, or is being replaced, is only something to wait for.
+// A window that is gone is told by the call's result; the default handler would end the
+// program instead.
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
 int channel(unsigned long pixel, unsigned long mask)
@@ -54,7 +55,12 @@ int main(int argc, char** argv)
     std::string found;
     do {
         XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
+        if (!XGetWindowAttributes(display, window, &attributes)) {
+            std::fprintf(stderr, "e2e_pixel: the window is gone\n");
+            XCloseDisplay(display);
+            return 1;
+        }
+        if (attributes.map_state == IsViewable) {
             if (XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap)) {
                 const unsigned long pixel = XGetPixel(image, 0, 0);
                 char text[8];

@@ -28,8 +28,10 @@ for i in $(seq 0 23); do
   for _ in $(seq 1 $((built % 10))); do clicks+=("${add1[@]}"); done
   click_controls "$practice" "${clicks[@]}" "${check[@]}" # tile Eight, the Adds, Check Answer
   # The panel goes with the tile's click and comes back after the result pause; the next
-  # number is asked only once it has gone.
-  wait_pixel "$practice" "${tile_eight[@]}" not "$panel_pink" >/dev/null
+  # number is asked only once it has gone. The last answer closes the window instead.
+  if ((i < 23)); then
+    wait_pixel "$practice" "${tile_eight[@]}" not "$panel_pink" >/dev/null
+  fi
 done
 
 report=$(wait_window '^Here Are Your Results$')
