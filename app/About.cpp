@@ -1,5 +1,7 @@
 #include "app/About.h"
 
+#include "BuildConfig.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -24,7 +26,7 @@ About::About()
     connect(WebsiteLink, &Image::clicked, this, &About::WebsiteLink_Click);
 }
 
-QString About::WebsiteAddress() { return QStringLiteral(WEBSITE_ADDRESS); }
+QString About::WebsiteAddress() { return QString::fromUtf8(::WebsiteAddress); }
 
 void About::OkButton_Click() { close(); }
 

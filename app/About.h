@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/ControlFactory.h"
+#include "app/Image.h"
 #include "app/Window.h"
 
 // What the program is for, who made its sounds, and the way to the maker's web site.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/Image.h"
 #include "app/Window.h"
 
 // The menu: the two activities, the About box and Exit.

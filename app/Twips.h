@@ -17,6 +17,3 @@ constexpr QSize pxSize(int widthTwips, int heightTwips) { return {px(widthTwips)
 // Where a picture not in use waits, right of the visible area.
 constexpr int ParkedLeft = 14100;
 constexpr int ParkedTop = 0;
-// Where the practice window parks its setup screen, frame-count panel and banners.
-constexpr int PanelParkedLeft = 14000;
-constexpr int PanelParkedTop = 0;

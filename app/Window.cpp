@@ -3,6 +3,7 @@
 #include "app/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -84,6 +85,16 @@ void bringToFront(Window* w)
         w->showNormal();
     w->raise();
     w->activateWindow();
+}
+
+void closeAll()
+{
+    // Deleting a window's hundreds of controls with their events still queued is slow.
+    QCoreApplication::sendPostedEvents();
+    const auto windows = registry();
+    for (Window* w : windows)
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace Windows

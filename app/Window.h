@@ -50,6 +50,9 @@ QList<Window*> all();
 // Builds a window afresh: registers it, runs its load step, shows it centred.
 void load(Window* w);
 void bringToFront(Window* w);
+// Closes every open window and lets them go at once, so that whoever runs many windows one
+// after another (tests, snapshots, benchmarks) starts each time with none open.
+void closeAll();
 } // namespace Windows
 
 template <class W>

@@ -1,5 +1,5 @@
+#include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
-#include "assets/ArtPracticeParts.h"
 
 #include <QPainterPath>
 

@@ -1,8 +1,7 @@
 #include "app/Twips.h"
 #include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
-#include "assets/ArtPracticeParts.h"
-#include "practice/FrameLayout.h"
+#include "assets/BoardLayout.h"
 
 #include <QRadialGradient>
 
@@ -50,10 +49,10 @@ QColor tint(const QColor& c, qreal amount)
 
 // The counter stands at its place in the window; the board picture stands at pictureTop, so
 // in the picture the counter's place is shifted by that much.
-QRect counterRect(const BoardSpec& board, int member)
+QRect counterRect(const Board& board, int member)
 {
     const CounterPlace place = counterPlace(board, member);
-    const CounterSetSpec& set = CounterSets[board.counterSet - 1];
+    const CounterSetSize& set = CounterSets[board.counterSet - 1];
     return QRect(px(place.left), px(place.top - board.pictureTop), px(set.widthTwips),
                  px(set.heightTwips));
 }
@@ -79,7 +78,7 @@ struct FramePlacement
     qreal boxRadius;
 };
 
-FramePlacement placeFrame(const BoardSpec& board, int frame)
+FramePlacement placeFrame(const Board& board, int frame)
 {
     const SetLook& look = kSetLooks[board.counterSet - 1];
     FramePlacement placed;
@@ -101,7 +100,7 @@ FramePlacement placeFrame(const BoardSpec& board, int frame)
 
 constexpr qreal kFrameBorderWidth = 3;
 
-void drawFrame(QPainter& p, const BoardSpec& board, int frame, const QPixmap& cellPic)
+void drawFrame(QPainter& p, const Board& board, int frame, const QPixmap& cellPic)
 {
     const SetLook& look = kSetLooks[board.counterSet - 1];
     // The one-counter-set boards use a single colour of counter, so their frames keep to blue.
@@ -149,7 +148,7 @@ void drawSurface(QPainter& p, QSize size)
 void drawBoard(QPainter& p, QSize size, int frames)
 {
     drawSurface(p, size);
-    const BoardSpec& board = boardWithFrames(frames);
+    const Board& board = boardWithFrames(frames);
     const QPixmap cellPic = cellPicture(p, kSetLooks[board.counterSet - 1].cell);
     for (int f = 1; f <= board.frames; ++f)
         drawFrame(p, board, f, cellPic);
@@ -168,7 +167,7 @@ QColor cellColor() { return kCellColor; }
 
 QRect boardFramesRect(int frames)
 {
-    const BoardSpec& board = boardWithFrames(qBound(1, frames, 8));
+    const Board& board = boardWithFrames(qBound(1, frames, 8));
     QRectF framed;
     for (int f = 1; f <= board.frames; ++f)
         framed = framed.united(placeFrame(board, f).box);

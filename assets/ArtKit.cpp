@@ -263,4 +263,13 @@ void drawPanel(QPainter& p, const QRectF& box, const QColor& base, const QString
                        heading, headingColor, int(headingHeight * 0.75));
 }
 
+QPixmap stampFor(const QPainter& p, QSize size, const QColor& fill)
+{
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(fill);
+    return pm;
+}
+
 } // namespace ArtKit

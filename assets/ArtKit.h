@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
 
@@ -21,6 +22,13 @@ inline const QColor Grey{150, 150, 156};
 inline const QColor Pink{244, 160, 196};
 inline const QColor Orange{245, 140, 30};
 } // namespace Colors
+
+// The practice window's own colours, beside the shared ones.
+namespace PracticeColors {
+inline const QColor Teal{0, 150, 160};
+inline const QColor Pink{225, 80, 150};
+inline const QColor Gold{232, 178, 0};
+} // namespace PracticeColors
 
 // Liberation Sans, sized in pixels so a picture looks the same on every screen.
 QFont font(int pixelSize, bool bold = true);
@@ -59,6 +67,10 @@ void drawTick(QPainter& p, const QRectF& box, const QColor& fill, const QColor& 
 // A cross (two crossed strokes) filling the box, with an outline round it.
 void drawCross(QPainter& p, const QRectF& box, const QColor& fill, const QColor& outline,
                qreal strokeWidth);
+
+// A small blank picture at the painter's device pixel ratio: drawn on once, then set down many
+// times over, which is far quicker than drawing each copy.
+QPixmap stampFor(const QPainter& p, QSize size, const QColor& fill);
 
 QColor lighter(const QColor& c, int percent = 140);
 QColor darker(const QColor& c, int percent = 140);

@@ -1,7 +1,6 @@
 #include "app/Twips.h"
 #include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
-#include "assets/ArtPracticeParts.h"
 #include "assets/LessonStage.h"
 #include "assets/LessonSlides.h"
 

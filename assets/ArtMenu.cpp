@@ -1,99 +1,18 @@
 #include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
+#include "assets/ArtMenuKit.h"
 
-#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QUrl>
 #include <QtMath>
 
 using namespace ArtKit;
 using namespace ArtKit::Colors;
+using namespace ArtMenuKit;
 
 namespace {
 
-const QColor Navy{22, 36, 104};
 const QColor Cream{255, 244, 170};
-
-QRectF centredSquare(const QPointF& centre, qreal side)
-{
-    return {centre.x() - side / 2, centre.y() - side / 2, side, side};
-}
-
-QPolygonF starPolygon(const QPointF& centre, qreal outer, qreal inner, int points)
-{
-    QPolygonF star;
-    for (int i = 0; i < points * 2; ++i) {
-        const qreal angle = -M_PI / 2 + i * M_PI / points;
-        const qreal r = i % 2 ? inner : outer;
-        star << centre + QPointF(qCos(angle), qSin(angle)) * r;
-    }
-    return star;
-}
-
-void drawStar(QPainter& p, const QPointF& centre, qreal radius)
-{
-    p.setPen(QPen(darker(Orange, 140), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Yellow);
-    p.drawPolygon(starPolygon(centre, radius, radius * 0.45, 5));
-}
-
-// The maker's badge: a sunny rosette with ZQ on a blue disc.
-void drawLogo(QPainter& p, const QRectF& box)
-{
-    const qreal d = qMin(box.width(), box.height());
-    const QPointF c = box.center();
-    p.save();
-    QRadialGradient rim(c, d / 2);
-    rim.setColorAt(0.6, Yellow);
-    rim.setColorAt(1, Orange);
-    p.setPen(QPen(darker(Orange, 170), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(rim);
-    p.drawPolygon(starPolygon(c, d / 2 - 1, d * 0.43, 16));
-    const QRectF disc = centredSquare(c, d * 0.7);
-    QLinearGradient blue(disc.topLeft(), disc.bottomLeft());
-    blue.setColorAt(0, lighter(Blue, 130));
-    blue.setColorAt(1, darker(Blue, 130));
-    p.setPen(QPen(Qt::white, qMax(2.0, d * 0.035)));
-    p.setBrush(blue);
-    p.drawEllipse(disc);
-    p.restore();
-    drawOutlinedText(p, disc.adjusted(d * 0.06, d * 0.1, -d * 0.06, -d * 0.1),
-                     QStringLiteral("ZQ"), Qt::white, Navy, int(d * 0.34), qMax(2.0, d * 0.04));
-}
-
-// A round sign holding one big character, such as ! or ?.
-void drawSignBadge(QPainter& p, const QPointF& centre, qreal d, const QString& glyph,
-                   const QColor& glyphColor)
-{
-    p.save();
-    QRadialGradient g(centre - QPointF(d, d) * 0.15, d * 0.7);
-    g.setColorAt(0, lighter(Yellow, 125));
-    g.setColorAt(1, Yellow);
-    p.setPen(QPen(Qt::white, 4));
-    p.setBrush(g);
-    p.drawEllipse(centre, d / 2, d / 2);
-    p.restore();
-    drawFittedText(p, centredSquare(centre, d * 0.8), glyph, glyphColor, int(d * 0.7));
-}
-
-// Every dialog of the program wears the same rounded inner frame over its colour.
-void drawDialogBackdrop(QPainter& p, const QRectF& r, const QColor& base)
-{
-    fillGradient(p, r, lighter(base, 125), darker(base, 120));
-    p.save();
-    p.setPen(QPen(QColor(255, 255, 255, 150), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 16, 16);
-    p.restore();
-}
-
-// Words on a dialog: white with a dark edge of the dialog's own colour.
-void drawDialogText(QPainter& p, const QRectF& box, const QString& text, const QColor& base,
-                    int maxPixelSize, const QColor& fill = Qt::white)
-{
-    drawOutlinedText(p, box, text, fill, darker(base, 220), maxPixelSize, 5);
-}
 
 void drawCloud(QPainter& p, const QPointF& at, qreal scale)
 {
@@ -198,92 +117,6 @@ void drawMenuBackground(QPainter& p, const QRectF& r)
                      Qt::white, darker(Green, 200), 20, 4);
 }
 
-void drawAboutBackground(QPainter& p, const QRectF& r)
-{
-    fillGradient(p, r, Blue, Navy);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 22));
-    p.drawEllipse(QPointF(40, 420), 120, 120);
-    p.drawEllipse(QPointF(650, 40), 90, 90);
-    p.restore();
-
-    drawLogo(p, QRectF(20, 4, 78, 78));
-    drawStar(p, {608, 43}, 32);
-
-    drawOutlinedText(p, QRectF(120, 84, 427, 48), QStringLiteral("About"), Yellow, Navy, 44, 6);
-
-    const QRectF card(20, 134, 630, 180);
-    p.save();
-    p.setPen(QPen(darker(Blue, 150), 3));
-    p.setBrush(QColor(255, 253, 240));
-    p.drawRoundedRect(card, 16, 16);
-    p.setPen(QPen(QColor(190, 200, 225), 2));
-    p.drawLine(QPointF(card.left() + 30, 246), QPointF(card.right() - 30, 246));
-    p.restore();
-    drawFittedText(p, QRectF(36, 142, 598, 98),
-                   QStringLiteral("This program helps pupils learn mathematics.\n"
-                                  "It follows the grade 2 curriculum outcomes.\n"
-                                  "It does not replace learning in the classroom."),
-                   Navy, 24);
-    drawFittedText(p, QRectF(36, 252, 598, 56),
-                   QStringLiteral("Zorvik Quillan is not responsible for any loss or damage\n"
-                                  "that may come from using this program."),
-                   QColor(90, 96, 130), 18);
-}
-
-void drawTitleBanner(QPainter& p, const QRectF& r)
-{
-    drawPanel(p, r, Yellow);
-    drawFittedText(p, QRectF(10, 4, r.width() - 20, 44), QStringLiteral("Zorvik Quillan"), Navy, 40);
-    drawFittedText(p, QRectF(10, 46, r.width() - 20, 24), QStringLiteral("Ten Frame Edition"), Purple, 22);
-}
-
-void drawGlobe(QPainter& p, const QPointF& c, qreal radius)
-{
-    p.save();
-    p.setPen(QPen(Navy, 2.5));
-    p.setBrush(QColor(120, 200, 255));
-    p.drawEllipse(c, radius, radius);
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, radius * 0.45, radius);
-    p.drawLine(c - QPointF(0, radius), c + QPointF(0, radius));
-    p.drawLine(c - QPointF(radius, 0), c + QPointF(radius, 0));
-    p.restore();
-}
-
-void drawWebsiteLink(QPainter& p, const QRectF& r)
-{
-    drawButton(p, r, QColor(150, 214, 255), {});
-    drawGlobe(p, {30, r.center().y()}, 17);
-    const QRectF text(54, 2, r.width() - 62, r.height() - 4);
-    drawFittedText(p, QRectF(text.left(), text.top(), text.width(), 23),
-                   QStringLiteral("Visit us online at"), Navy, 19);
-    // the address is underlined, as links are
-    const QString host = QUrl(QStringLiteral(WEBSITE_ADDRESS)).host();
-    QFont f = font(22);
-    while (QFontMetricsF(f).horizontalAdvance(host) > text.width() && f.pixelSize() > 8)
-        f.setPixelSize(f.pixelSize() - 1);
-    f.setUnderline(true);
-    p.save();
-    p.setFont(f);
-    p.setPen(QColor(10, 60, 190));
-    p.drawText(QRectF(text.left(), 24, text.width(), 26), Qt::AlignCenter, host);
-    p.restore();
-}
-
-void drawVersionBadge(QPainter& p, const QRectF& r)
-{
-    drawPanel(p, r, Orange);
-    p.save();
-    p.setPen(QPen(QColor(255, 255, 255, 200), 2, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(6, 6, -6, -6), 8, 8);
-    p.restore();
-    drawFittedText(p, QRectF(8, 8, r.width() - 16, 20), QStringLiteral("Version"), Qt::white, 17);
-    drawOutlinedText(p, QRectF(8, 26, r.width() - 16, 44), QStringLiteral("1.0"), Qt::white, Navy, 38, 4);
-}
-
 void drawExitButton(QPainter& p, const QRectF& r)
 {
     drawButton(p, r, Red, {});
@@ -308,94 +141,23 @@ void drawShowNumButton(QPainter& p, const QRectF& r)
                    Cream, 22);
 }
 
-void drawNoNameBackground(QPainter& p, const QRectF& r)
-{
-    drawDialogBackdrop(p, r, Green);
-    drawSignBadge(p, {130, 42}, 52, QStringLiteral("!"), Red);
-    drawSignBadge(p, {r.width() - 130, 42}, 52, QStringLiteral("!"), Red);
-    drawDialogText(p, QRectF(160, 10, r.width() - 320, 64), QStringLiteral("Oops!"), Green, 56, Yellow);
-    drawDialogText(p, QRectF(24, 78, r.width() - 48, 50), QStringLiteral("You did not enter a name."),
-                   Green, 34);
-    drawDialogText(p, QRectF(24, 130, r.width() - 48, 50), QStringLiteral("What would you like to do?"),
-                   Green, 34);
-}
-
-void drawAreYouSureBackground(QPainter& p, const QRectF& r)
-{
-    drawDialogBackdrop(p, r, Purple);
-    drawSignBadge(p, {r.center().x(), 56}, 76, QStringLiteral("?"), Purple);
-    drawDialogText(p, QRectF(24, 100, r.width() - 48, 108), QStringLiteral("Are you sure you\nwant to quit?"),
-                   Purple, 44);
-}
-
-// A sheet of results with ticks, for the question about seeing them.
-void drawResultsSheet(QPainter& p, const QRectF& sheet)
-{
-    p.save();
-    p.setPen(QPen(Navy, 2.5));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(sheet, 6, 6);
-    const qreal row = sheet.height() / 4;
-    for (int i = 0; i < 3; ++i) {
-        const qreal y = sheet.top() + row * (i + 1);
-        p.setPen(QPen(Green, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const qreal x = sheet.left();
-        p.drawPolyline(QPolygonF{{x + 8, y}, {x + 13, y + 5}, {x + 22, y - 6}});
-        p.setPen(QPen(QColor(170, 180, 210), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(sheet.left() + 30, y), QPointF(sheet.right() - 8, y));
-    }
-    p.restore();
-}
-
-void drawSeeMarkBackground(QPainter& p, const QRectF& r)
-{
-    drawDialogBackdrop(p, r, Green);
-    drawResultsSheet(p, QRectF(r.center().x() - 30, 14, 60, 68));
-    drawStar(p, {r.center().x() + 36, 24}, 16);
-    drawDialogText(p, QRectF(20, 86, r.width() - 40, 132),
-                   QStringLiteral("Would you like to see\nyour results\nbefore you go?"), Green, 40);
-}
-
-// Buttons that carry nothing but their word.
-struct PlainButton
-{
-    ArtId id;
-    QColor color;
-    const char* label;
-    int maxPixelSize;
-};
-
-const PlainButton plainButtons[] = {
+constexpr PlainButton kButtons[] = {
     {ArtId::TenFramePracticeButton, Purple, "Ten Frame Practice", 36},
     {ArtId::AboutProgramButton, Purple, "About\nProgram", 28},
-    {ArtId::OkButton, Green, "OK", 40},
-    {ArtId::YesButton, Green, "Yes", 40},
-    {ArtId::NoButton, Blue, "No", 40},
-    {ArtId::GoBackButton, Blue, "Go Back And Enter A Name", 32},
 };
 
 } // namespace
 
 bool drawMenuArt(ArtKey key, QPainter& p, QSize size)
 {
+    if (drawAboutArt(key, p, size) || drawDialogArt(key, p, size)
+        || drawPlainButton(kButtons, key, p, size))
+        return true;
     const QRectF r(QPointF(), size);
-    for (const PlainButton& b : plainButtons) {
-        if (b.id == key.id) {
-            drawButton(p, r, b.color, QString::fromLatin1(b.label), Qt::white, b.maxPixelSize);
-            return true;
-        }
-    }
     switch (key.id) {
     case ArtId::MenuBackground: drawMenuBackground(p, r); return true;
     case ArtId::ShowNumButton: drawShowNumButton(p, r); return true;
     case ArtId::ExitButton: drawExitButton(p, r); return true;
-    case ArtId::AboutBackground: drawAboutBackground(p, r); return true;
-    case ArtId::AboutTitleBanner: drawTitleBanner(p, r); return true;
-    case ArtId::WebsiteLink: drawWebsiteLink(p, r); return true;
-    case ArtId::VersionBadge: drawVersionBadge(p, r); return true;
-    case ArtId::NoNameBackground: drawNoNameBackground(p, r); return true;
-    case ArtId::AreYouSureTenFrameBackground: drawAreYouSureBackground(p, r); return true;
-    case ArtId::SeeMarkTenFrameBackground: drawSeeMarkBackground(p, r); return true;
     default: return false;
     }
 }

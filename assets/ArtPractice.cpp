@@ -1,6 +1,5 @@
 #include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
-#include "assets/ArtPracticeParts.h"
 
 #include <QPainterPath>
 
@@ -262,15 +261,6 @@ void drawButtonBack(QPainter& p, QSize size, const QColor& base, const QString& 
 }
 
 } // namespace
-
-QPixmap stampFor(const QPainter& p, QSize size, const QColor& fill)
-{
-    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(fill);
-    return pm;
-}
 
 bool drawPracticeArt(ArtKey key, QPainter& p, QSize size)
 {

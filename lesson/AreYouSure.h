@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/Image.h"
 #include "app/Window.h"
 
 // Asked by Stop Lesson: Yes goes back to the menu, No lets the lesson run on.

@@ -1,5 +1,6 @@
 #include "lesson/ShowNum.h"
 
+#include "app/DecimalText.h"
 #include "app/Sound.h"
 #include "app/Twips.h"
 #include "lesson/AreYouSure.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/ControlFactory.h"
+#include "app/Image.h"
 #include "app/Window.h"
 #include "lesson/LessonScript.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/Image.h"
 #include "app/Window.h"
 
 // Opened by Start when no name was given: play as a class, or go back and type a name.

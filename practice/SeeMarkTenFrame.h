@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/Image.h"
 #include "app/Window.h"
 
 // The last question before leaving a test early: see the results first, or just go.

@@ -1,17 +1,21 @@
 #include "practice/TenFrameAct.h"
 
 #include "app/Clock.h"
+#include "app/DecimalText.h"
 #include "app/Main.h"
+#include "app/Message.h"
 #include "app/Sound.h"
 #include "app/Twips.h"
+#include "assets/BoardLayout.h"
 #include "lesson/ShowNum.h"
 #include "practice/AreYouSureTenFrame.h"
-#include "practice/FrameLayout.h"
 #include "practice/NoName.h"
+#include "practice/PracticeLayout.h"
 #include "practice/PupilNameValidator.h"
-#include "report/MarkTenFrame.h"
+#include "report/TestEnding.h"
 
-#include <QMessageBox>
+
+namespace Layout = PracticeLayout;
 
 namespace {
 
@@ -38,42 +42,37 @@ void showAt(QWidget* w, int left, int top)
     setTwipsPos(w, left, top);
 }
 
+void showAt(QWidget* w, Layout::Place place) { showAt(w, place.left, place.top); }
+
+QString nameOf(std::string_view name) { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
+
+Image* makePicture(QWidget* parent, const Layout::Picture& picture)
+{
+    const Layout::Place at = designPlace(picture);
+    return new Image(parent, nameOf(picture.name), {picture.art}, at.left, at.top);
+}
+
+QLabel* makeCaption(QWidget* parent, const Layout::Caption& caption, LabelStyle style)
+{
+    const Layout::Place at = designPlace(caption);
+    style.pointSize = caption.pointSize;
+    return makeLabel(parent, nameOf(caption.name), nameOf(caption.text), at.left, at.top, caption.width,
+                     caption.height, style);
+}
+
+QLineEdit* makeCaptionBox(QWidget* parent, const Layout::Caption& caption, bool bold,
+                          Qt::Alignment alignment = Qt::AlignLeft)
+{
+    const Layout::Place at = designPlace(caption);
+    return makeTextBox(parent, nameOf(caption.name), nameOf(caption.text), at.left, at.top, caption.width,
+                       caption.height, programFont(caption.pointSize, bold), alignment);
+}
+
 void hideAt(QWidget* w, int left, int top)
 {
     w->hide();
     setTwipsPos(w, left, top);
 }
-
-// The count a text stands for when it is written exactly as the program writes counts: ASCII
-// digits only, no blank, sign or leading zero, and at most `max`; -1 for any other text.
-int plainCount(const QString& text, int max)
-{
-    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.front() == QLatin1Char('0')))
-        return -1;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value <= max ? value : -1;
-}
-
-const QString kLevelNames[4] = {QStringLiteral("Easy"), QStringLiteral("Medium"),
-                                QStringLiteral("Hard"), QStringLiteral("All")};
-constexpr int kLevelSlotLeft[4] = {1080, 3360, 5640, 8160};
-constexpr int kLevelSlotTop = 6720;
-
-const QString kTileNames[8] = {QStringLiteral("One"),  QStringLiteral("Two"),
-                               QStringLiteral("Three"), QStringLiteral("Four"),
-                               QStringLiteral("Five"), QStringLiteral("Six"),
-                               QStringLiteral("Seven"), QStringLiteral("Eight")};
-// Tiles 1 to 5 form the upper row, 6 to 8 the lower row under the first three.
-constexpr int kTileLeft[8] = {2520, 3840, 5160, 6480, 7800, 2520, 3840, 5160};
-constexpr int kTileTop[8] = {3960, 3960, 3960, 3960, 3960, 5520, 5520, 5520};
-
-constexpr int kBannerLeft = 2280;
-constexpr int kBannerTop = 2520;
 
 // The counters a board's display clears before it shows the built number. The three smallest
 // boards share one display, so it clears both sets they use whichever of them is up.
@@ -99,57 +98,56 @@ constexpr EntryRule kEntryRules[4] = {{1, 0, true}, {10, 11, true}, {-1, 0, fals
 } // namespace
 
 TenFrameAct::TenFrameAct()
-    : Window(QStringLiteral("Ten Frame Practice"), 13650, 8700, TitleButtons::MinimiseAndClose)
+    : Window(QStringLiteral("Ten Frame Practice"), Layout::ClientWidth, Layout::ClientHeight,
+             TitleButtons::MinimiseAndClose)
 {
     setBackgroundArt({ArtId::PracticeBackground});
-    const LabelStyle white{.pointSize = 14.25, .color = Qt::white, .alignment = Qt::AlignHCenter};
+    const LabelStyle white{.color = Qt::white, .alignment = Qt::AlignHCenter};
 
     // Scoreboard
-    TimeBanner = new Image(this, QStringLiteral("TimeBanner"), {ArtId::TimeBanner}, 120, 120);
-    Image3 = new Image(this, QStringLiteral("Image3"), {ArtId::TotalBanner}, 2640, 120);
-    NumCorrectBanner = new Image(this, QStringLiteral("NumCorrectBanner"), {ArtId::NumCorrectBanner}, 4800, 120);
-    NuminCorrectBanner = new Image(this, QStringLiteral("NuminCorrectBanner"), {ArtId::NumIncorrectBanner}, 8160, 120);
-    Time = makeLabel(this, QStringLiteral("Time"), QStringLiteral("0"), 120, 480, 2415, 495,
-                     {.pointSize = 15.75, .color = Qt::white, .alignment = Qt::AlignHCenter});
-    TotalQLBL = makeLabel(this, QStringLiteral("TotalQLBL"), QStringLiteral("0"), 2760, 480, 1815, 375, white);
-    CorrectCountLBL = makeLabel(this, QStringLiteral("CorrectCountLBL"), QStringLiteral("0"), 6840, 480, 735, 375, white);
-    IncorrectCountLBL = makeLabel(this, QStringLiteral("IncorrectCountLBL"), QStringLiteral("0"), 10080, 480, 855, 375, white);
+    TimeBanner = makePicture(this, Layout::TimeBanner);
+    Image3 = makePicture(this, Layout::Image3);
+    NumCorrectBanner = makePicture(this, Layout::NumCorrectBanner);
+    NuminCorrectBanner = makePicture(this, Layout::NuminCorrectBanner);
+    Time = makeCaption(this, Layout::Time, white);
+    TotalQLBL = makeCaption(this, Layout::TotalQLBL, white);
+    CorrectCountLBL = makeCaption(this, Layout::CorrectCountLBL, white);
+    IncorrectCountLBL = makeCaption(this, Layout::IncorrectCountLBL, white);
 
     // Navigation column
-    NavBack = new Image(this, QStringLiteral("NavBack"), {ArtId::NavBack}, 11460, 0);
-    STARTButton = new Image(this, QStringLiteral("STARTButton"), {ArtId::StartButton}, 11595, 1320);
-    GiveQuestionButton = new Image(this, QStringLiteral("GiveQuestionButton"), {ArtId::CheckAnswerButton}, 11595, 1320);
-    Image2 = new Image(this, QStringLiteral("Image2"), {ArtId::QuestionPanel}, 11505, 3000);
-    QuestionLBL = makeLabel(this, QStringLiteral("QuestionLBL"), QStringLiteral("Question"), 11640, 4560, 1815, 735,
-                            {.pointSize = 27.75, .color = Qt::white, .alignment = Qt::AlignHCenter});
-    GotoTenFrame = new Image(this, QStringLiteral("GotoTenFrame"), {ArtId::GotoTenFrameButton}, 11595, 5880);
-    StopActButton = new Image(this, QStringLiteral("StopActButton"), {ArtId::StopActButton}, 11595, 7320);
+    NavBack = makePicture(this, Layout::NavBack);
+    STARTButton = makePicture(this, Layout::STARTButton);
+    GiveQuestionButton = makePicture(this, Layout::GiveQuestionButton);
+    Image2 = makePicture(this, Layout::Image2);
+    QuestionLBL = makeCaption(this, Layout::QuestionLBL, white);
+    GotoTenFrame = makePicture(this, Layout::GotoTenFrame);
+    StopActButton = makePicture(this, Layout::StopActButton);
 
-    // Setup screen, designed right of the window; ReviewSetup puts it in place.
-    EnterNameBack = new Image(this, QStringLiteral("EnterNameBack"), {ArtId::EnterNameBack}, PanelParkedLeft, 960);
-    StudentNameTXT = makeTextBox(this, QStringLiteral("StudentNameTXT"), QStringLiteral("Student Name"), PanelParkedLeft,
-                                 1920, 5295, 555, programFont(24, true), Qt::AlignHCenter);
+    // Setup screen
+    EnterNameBack = makePicture(this, Layout::EnterNameBack);
+    StudentNameTXT = makeCaptionBox(this, Layout::StudentNameTXT, true, Qt::AlignHCenter);
     StudentNameTXT->setValidator(new PupilNameValidator(StudentNameTXT));
-    eraseNumButton = new Image(this, QStringLiteral("eraseNumButton"), {ArtId::EraseNameButton}, PanelParkedLeft, 2600);
-    ClassPlayButton = new Image(this, QStringLiteral("ClassPlayButton"), {ArtId::ClassPlayButton}, PanelParkedLeft, 4200);
+    eraseNumButton = makePicture(this, Layout::eraseNumButton);
+    ClassPlayButton = makePicture(this, Layout::ClassPlayButton);
     for (int i = 0; i < 4; ++i) {
-        levelButton[i] = new Image(this, kLevelNames[i] + QStringLiteral("Button"), {ArtId::LevelButton, i},
-                                   PanelParkedLeft, kLevelSlotTop);
-        levelButtonSELECT[i] = new Image(this, kLevelNames[i] + QStringLiteral("ButtonSELECT"),
-                                         {ArtId::LevelButtonTicked, i}, PanelParkedLeft, kLevelSlotTop);
+        const QString level = nameOf(Layout::LevelNames[i]);
+        levelButton[i] = new Image(this, level + QStringLiteral("Button"), {ArtId::LevelButton, i},
+                                   PanelParkedLeft, Layout::LevelSlotTop);
+        levelButtonSELECT[i] = new Image(this, level + QStringLiteral("ButtonSELECT"),
+                                         {ArtId::LevelButtonTicked, i}, PanelParkedLeft, Layout::LevelSlotTop);
     }
-    RightArrow = new Image(this, QStringLiteral("RightArrow"), {ArtId::RightArrow}, PanelParkedLeft, 1440);
+    RightArrow = makePicture(this, Layout::RightArrow);
 
-    // Frame-count panel, designed right of the window; AskTenFrame puts it in place.
-    HowmanyBack = new Image(this, QStringLiteral("HowmanyBack"), {ArtId::HowmanyBack}, PanelParkedLeft, 1920);
-    QuestionLBL2 = makeLabel(this, QStringLiteral("QuestionLBL2"), QStringLiteral("Question"), PanelParkedLeft, 2760,
-                             4815, 1095, {.pointSize = 48, .color = Qt::white, .alignment = Qt::AlignHCenter});
+    // Frame-count panel
+    HowmanyBack = makePicture(this, Layout::HowmanyBack);
+    QuestionLBL2 = makeCaption(this, Layout::QuestionLBL2, white);
     for (int i = 0; i < 8; ++i)
-        tile[i] = new Image(this, kTileNames[i], {ArtId::FrameTile, i + 1}, PanelParkedLeft, kTileTop[i]);
+        tile[i] = new Image(this, nameOf(Layout::TileNames[i]), {ArtId::FrameTile, i + 1}, PanelParkedLeft,
+                            Layout::tilePlace(i).top);
 
     // Boards and counters
     TenFrame[0] = nullptr;
-    for (const BoardSpec& board : FrameLayout)
+    for (const Board& board : FrameLayout)
         TenFrame[board.pictureNumber] = new Image(this, QStringLiteral("TenFrame%1").arg(board.pictureNumber),
                                                   {ArtId::TenFrameBoard, board.frames}, 0, board.pictureTop);
     const ArtId discs[3] = {ArtId::Counter1Disc, ArtId::Counter2Disc, ArtId::Counter3Disc};
@@ -166,30 +164,37 @@ TenFrameAct::TenFrameAct()
     }
 
     // Entry buttons
-    ButtonBack1 = new Image(this, QStringLiteral("ButtonBack1"), {ArtId::ButtonBack1}, 0, 7080);
-    Add1 = new Image(this, QStringLiteral("Add1"), {ArtId::Add1Button}, 120, 7680);
-    Add10 = new Image(this, QStringLiteral("Add10"), {ArtId::Add10Button}, 2400, 7680);
-    ChooseTenFramesButton = new Image(this, QStringLiteral("ChooseTenFramesButton"), {ArtId::ChooseTenFramesButton}, 4890, 7200);
-    ButtonBack2 = new Image(this, QStringLiteral("ButtonBack2"), {ArtId::ButtonBack2}, 6600, 7080);
-    Minus1 = new Image(this, QStringLiteral("Minus1"), {ArtId::Minus1Button}, 6720, 7680);
-    Minus10 = new Image(this, QStringLiteral("Minus10"), {ArtId::Minus10Button}, 9000, 7680);
+    ButtonBack1 = makePicture(this, Layout::ButtonBack1);
+    Add1 = makePicture(this, Layout::Add1);
+    Add10 = makePicture(this, Layout::Add10);
+    ChooseTenFramesButton = makePicture(this, Layout::ChooseTenFramesButton);
+    ButtonBack2 = makePicture(this, Layout::ButtonBack2);
+    Minus1 = makePicture(this, Layout::Minus1);
+    Minus10 = makePicture(this, Layout::Minus10);
 
-    // Feedback banners, designed below the window
-    for (int i = 0; i < 90; ++i)
-        CorrectBanner.append(new Image(this, QStringLiteral("CorrectBanner_%1").arg(i), {ArtId::CorrectBanner, i}, 11520, 8760));
-    SorryBanner = new Image(this, QStringLiteral("SorryBanner"), {ArtId::SorryBanner}, 4200, 8880);
+    // Feedback banners
+    const Layout::Place bannerDesign = designPlace(Layout::CorrectBanner);
+    for (int i = 0; i < Layout::CorrectBanners; ++i)
+        CorrectBanner.append(new Image(this, nameOf(Layout::CorrectBanner.name) + QString::number(i),
+                                       {Layout::CorrectBanner.art, i}, bannerDesign.left, bannerDesign.top));
+    SorryBanner = makePicture(this, Layout::SorryBanner);
 
-    // The test's state, kept right of the visible area and never shown.
-    AnsTXT = makeTextBox(this, QStringLiteral("AnsTXT"), QStringLiteral("Answer"), 14400, 2520, 855, 285, programFont(8.25, false));
-    NumCompleteTXT = makeTextBox(this, QStringLiteral("NumCompleteTXT"), QStringLiteral("0"), 14400, 2880, 855, 285, programFont(8.25, false));
-    QuestionCount = makeLabel(this, QStringLiteral("QuestionCount"), QStringLiteral("0"), 14400, 3240, 855, 255, {.pointSize = 8.25, .bold = false});
-    TimeCount = makeLabel(this, QStringLiteral("TimeCount"), QStringLiteral("2"), 14400, 3600, 855, 255, {.pointSize = 8.25, .bold = false});
-    Qlist = makeListBox(this, QStringLiteral("Qlist"), 13800, 120, 855, 1620);
-    QuestionList = makeListBox(this, QStringLiteral("QuestionList"), 14400, 4000, 855, 1620);
-    AnswerList = makeListBox(this, QStringLiteral("AnswerList"), 15360, 4000, 855, 1620);
-    CorrectAns = makeListBox(this, QStringLiteral("CorrectAns"), 16320, 4000, 855, 1620);
-    CorrectList = makeListBox(this, QStringLiteral("CorrectList"), 17280, 4000, 855, 1620);
-    TimeList = makeListBox(this, QStringLiteral("TimeList"), 18240, 4000, 855, 1620);
+    // The test's state
+    AnsTXT = makeCaptionBox(this, Layout::AnsTXT, false);
+    NumCompleteTXT = makeCaptionBox(this, Layout::NumCompleteTXT, false);
+    QuestionCount = makeCaption(this, Layout::QuestionCount, {.bold = false});
+    TimeCount = makeCaption(this, Layout::TimeCount, {.bold = false});
+    Qlist = makeListBox(this, QStringLiteral("Qlist"), Layout::Qlist.left, Layout::Qlist.top, Layout::StateWidth,
+                        Layout::ListHeight);
+    const std::array<std::pair<QListWidget**, const char*>, 5> resultLists{{{&QuestionList, "QuestionList"},
+                                                                           {&AnswerList, "AnswerList"},
+                                                                           {&CorrectAns, "CorrectAns"},
+                                                                           {&CorrectList, "CorrectList"},
+                                                                           {&TimeList, "TimeList"}}};
+    for (int i = 0; i < 5; ++i)
+        *resultLists[i].first = makeListBox(this, QString::fromLatin1(resultLists[i].second),
+                                            Layout::StateLeft + i * Layout::ResultListStep, Layout::ResultListTop,
+                                            Layout::StateWidth, Layout::ListHeight);
     // The name box is the only place for typing; the pupil must never type into the state.
     for (QWidget* w : std::initializer_list<QWidget*>{AnsTXT, NumCompleteTXT, Qlist, QuestionList, AnswerList,
                                                       CorrectAns, CorrectList, TimeList})
@@ -225,6 +230,10 @@ TenFrameAct::TenFrameAct()
     connect(ChooseTenFramesButton, &Image::clicked, this, &TenFrameAct::ChooseTenFramesButton_Click);
 }
 
+// The window's front-to-back order, first in front. It is the order the window was designed
+// in, not one derived from a rule: where controls overlap, a counter must stand in front of the
+// board it is placed on and behind the banners that cover the board, and the pictures of the
+// window depend on exactly this order.
 void TenFrameAct::stackControls()
 {
     QList<QWidget*> order{StudentNameTXT, AnsTXT, NumCompleteTXT, Qlist, QuestionList,
@@ -315,21 +324,21 @@ QList<QWidget*> TenFrameAct::scoreboardCounts() const
 
 void TenFrameAct::ReviewSetup()
 {
-    showAt(EnterNameBack, 840, 960);
-    showAt(StudentNameTXT, 3120, 1920);
-    showAt(eraseNumButton, 3600, 2600);
-    showAt(ClassPlayButton, 2280, 4200);
+    showAt(EnterNameBack, Layout::EnterNameBack.shown);
+    showAt(StudentNameTXT, Layout::StudentNameTXT.shown);
+    showAt(eraseNumButton, Layout::eraseNumButton.shown);
+    showAt(ClassPlayButton, Layout::ClassPlayButton.shown);
     for (int i = 0; i < 4; ++i)
-        showAt(levelButton[i], kLevelSlotLeft[i], kLevelSlotTop);
+        showAt(levelButton[i], Layout::LevelSlotLeft[i], Layout::LevelSlotTop);
     for (int i = 0; i < 4; ++i)
-        setTwipsPos(levelButtonSELECT[i], kLevelSlotLeft[i], kLevelSlotTop);
+        setTwipsPos(levelButtonSELECT[i], Layout::LevelSlotLeft[i], Layout::LevelSlotTop);
     STARTButton->show();
     GiveQuestionButton->hide();
     for (Image* ticked : levelButtonSELECT)
         ticked->hide();
     for (Image* plain : levelButton)
         plain->show();
-    showAt(RightArrow, 10200, 1440);
+    showAt(RightArrow, Layout::RightArrow.shown);
     // so that the pupil can start typing the name without a click
     StudentNameTXT->setFocus();
 }
@@ -392,24 +401,6 @@ bool TenFrameAct::levelTicked() const
     return std::any_of(levelButtonSELECT.begin(), levelButtonSELECT.end(), shown);
 }
 
-void TenFrameAct::askForALevel()
-{
-    if (m_noLevelMessage && m_noLevelMessage->isVisible()) {
-        m_noLevelMessage->raise();
-        m_noLevelMessage->activateWindow();
-        return;
-    }
-    // Modeless like every window of the program, so the pupil can tick a level behind it.
-    auto* box = new QMessageBox(QMessageBox::Information, windowTitle(),
-                                QStringLiteral("Please choose a level: Easy, Medium, Hard or All."),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("NoLevelMessage"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    m_noLevelMessage = box;
-    box->show();
-}
-
 void TenFrameAct::STARTButton_Click()
 {
     if (StudentNameTXT->text().isEmpty()) {
@@ -418,7 +409,8 @@ void TenFrameAct::STARTButton_Click()
     }
     // Without a level there would be no numbers to ask: the setup screen stays and says so.
     if (!levelTicked()) {
-        askForALevel();
+        showMessage(this, QStringLiteral("NoLevelMessage"), QMessageBox::Information, windowTitle(),
+                    QStringLiteral("Please choose a level: Easy, Medium, Hard or All."));
         return;
     }
     // The ticked picture is the level; All is cut down to a test's 24 numbers after its shuffle.
@@ -435,6 +427,9 @@ void TenFrameAct::STARTButton_Click()
     TotalQLBL->setText(decimalText(Qlist->count()));
     StartRound();
     AskTenFrame();
+    // A second shuffle here and a third in the draw, over a pool already shuffled: each one
+    // reseeds from the clock, so they add no chance, but together they decide which number a
+    // pupil who starts at a given moment is asked, and that stays as the program always had it.
     RandomizeQuestions();
     GetQuestion();
     ButtonBack1->show();
@@ -489,7 +484,7 @@ void TenFrameAct::RandomizeQuestions()
 void TenFrameAct::GetQuestion()
 {
     if (Qlist->count() == 0) {
-        openWindow<MarkTenFrame>();
+        OpenReportFor(StudentNameTXT->text());
         return;
     }
     AnsTXT->setText(QStringLiteral("0"));
@@ -531,7 +526,7 @@ void TenFrameAct::SeeCorrect()
         QuestionTimer->stop();
         appendResultRecord(QStringLiteral("Correct"));
     } else {
-        showAt(SorryBanner, kBannerLeft, kBannerTop);
+        showAt(SorryBanner, Layout::SorryBanner.shown);
         addToDecimal(IncorrectCountLBL, 1);
         switchOn(CorrectTimer);
         QuestionTimer->stop();
@@ -546,10 +541,10 @@ void TenFrameAct::GetCorrectBanner()
 {
     switchOn(CorrectTimer);
     for (Image* banner : CorrectBanner)
-        hideAt(banner, kBannerLeft, kBannerTop);
-    const int n = plainCount(QuestionLBL->text(), 99);
-    if (n >= 10)
-        CorrectBanner[n - 10]->show();
+        hideAt(banner, Layout::CorrectBanner.shown.left, Layout::CorrectBanner.shown.top);
+    const std::optional<int> n = strictDecimal(QuestionLBL->text());
+    if (n && *n >= 10 && *n <= 99)
+        CorrectBanner[*n - 10]->show();
 }
 
 void TenFrameAct::parkCorrectBanners()
@@ -592,14 +587,45 @@ void TenFrameAct::GotoTenFrame_Click()
     close();
 }
 
+// --- test ending
+
+void TenFrameAct::EndLVL()
+{
+    if (Qlist->count() != 0)
+        return;
+    handOverToReport(TotalQLBL->text());
+}
+
+void TenFrameAct::ABORTENDLVL() { handOverToReport(NumCompleteTXT->text()); }
+
+ResultLists TenFrameAct::resultLists() const
+{
+    return {QuestionList, AnswerList, CorrectAns, CorrectList, TimeList};
+}
+
+void TenFrameAct::handOverToReport(const QString& outOf)
+{
+    TimeCounter->stop();
+    CorrectTimer->stop();
+    HandOverTest({
+        .seconds = Time->text(),
+        .pupilName = StudentNameTXT->text(),
+        .correctCount = CorrectCountLBL->text(),
+        .outOf = outOf,
+        .answeredCount = NumCompleteTXT->text(),
+        .results = resultLists(),
+    });
+    close();
+}
+
 // --- frame-count panel
 
 void TenFrameAct::AskTenFrame()
 {
-    showAt(HowmanyBack, 600, 1920);
-    showAt(QuestionLBL2, 3360, 2760);
+    showAt(HowmanyBack, Layout::HowmanyBack.shown);
+    showAt(QuestionLBL2, Layout::QuestionLBL2.shown);
     for (int i = 0; i < 8; ++i)
-        showAt(tile[i], kTileLeft[i], kTileTop[i]);
+        showAt(tile[i], Layout::tilePlace(i));
     STARTQUESTIONTIME();
 }
 
@@ -629,7 +655,7 @@ void TenFrameAct::TileClick(int frames)
 
 void TenFrameAct::LayOutCounters(int frames)
 {
-    const BoardSpec& board = boardWithFrames(frames);
+    const Board& board = boardWithFrames(frames);
     const QList<Image*>& set = counterSet(board.counterSet);
     for (int i = 0; i < 10 * frames; ++i) {
         const CounterPlace place = counterPlace(board, i);
@@ -655,13 +681,16 @@ void TenFrameAct::HideSlides()
 void TenFrameAct::EnterCounters(Entry entry)
 {
     const EntryRule& rule = kEntryRules[int(entry)];
-    for (const BoardSpec& board : FrameLayout) {
+    for (const Board& board : FrameLayout) {
         const int capacity = 10 * board.frames;
         const long long built = decimalValue(AnsTXT->text());
         const bool allowed = rule.adds ? built < capacity - rule.boundBelowCapacity : built > 0;
         if (!shown(TenFrame[board.pictureNumber]) || !allowed)
             continue;
         addToDecimal(AnsTXT, rule.step);
+        // The board shows the built number before a Take Away 10 below zero is put back to 0:
+        // a negative text shows no counters, which is what 0 shows too, so the board is already
+        // right, and later boards in the loop see 0.
         ShowBuiltNumber();
         if (entry == Entry::Add1)
             PlaySoundFile(QStringLiteral("\\ADD1.WAV"));
@@ -697,9 +726,9 @@ void TenFrameAct::ShowBuiltNumber()
     for (const CounterRange& range : kDisplayRanges[frames - 1])
         for (int i = 0; i < range.count; ++i)
             counterSet(range.set)[i]->hide();
-    const int k = plainCount(AnsTXT->text(), 10 * frames);
-    if (k >= 1)
-        ShowFirstCounters(boardWithFrames(frames).counterSet, k);
+    const std::optional<int> k = strictDecimal(AnsTXT->text());
+    if (k && *k >= 1 && *k <= 10 * frames)
+        ShowFirstCounters(boardWithFrames(frames).counterSet, *k);
 }
 
 void TenFrameAct::ShowFirstCounters(int set, int k)
@@ -711,7 +740,7 @@ void TenFrameAct::ShowFirstCounters(int set, int k)
 
 int TenFrameAct::visibleFrames() const
 {
-    for (const BoardSpec& board : FrameLayout)
+    for (const Board& board : FrameLayout)
         if (shown(TenFrame[board.pictureNumber]))
             return board.frames;
     return 0;

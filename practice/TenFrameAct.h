@@ -1,15 +1,14 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/ControlFactory.h"
+#include "app/Image.h"
 #include "app/Window.h"
+#include "report/TestEnding.h"
 
 #include <QList>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <array>
-
-class QMessageBox;
 
 // The ten-frame practice: one test from the setup screen to the hand-over to the report.
 // Its state lives in its controls, as decimal text, so the report and the tests read it there.
@@ -73,9 +72,11 @@ public:
     void ShowBuiltNumber();
     void ShowFirstCounters(int set, int k);
 
-    // --- test ending (report/TestEnding.cpp)
+    // --- test ending: the hand-over to the report
     void EndLVL();
     void ABORTENDLVL();
+    // The lists of the judged answers, in the report's column order.
+    ResultLists resultLists() const;
 
     // The frame count of the visible board picture, 0 while none is visible.
     int visibleFrames() const;
@@ -150,12 +151,11 @@ public:
 private:
     QList<QWidget*> scoreboardCounts() const;
     bool levelTicked() const;
-    void askForALevel();
     void appendQuestions(int first, int last);
     void appendResultRecord(const QString& verdict);
+    void handOverToReport(const QString& outOf);
     void parkCorrectBanners();
     void stackControls();
 
     QRandomGenerator m_random;
-    QPointer<QMessageBox> m_noLevelMessage;
 };

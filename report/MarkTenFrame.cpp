@@ -1,14 +1,13 @@
 #include "report/MarkTenFrame.h"
 
 #include "app/Clock.h"
+#include "app/Message.h"
 #include "app/ProgramFolder.h"
 #include "app/Twips.h"
-#include "practice/TenFrameAct.h"
 #include "report/ReportPrinter.h"
 #include "report/ResultsFile.h"
 #include "report/SaveComplete.h"
 
-#include <QMessageBox>
 #include <QPainter>
 
 using namespace ReportLayout;
@@ -37,16 +36,6 @@ QRect pixelBox(int left, int top, int width, int height)
 {
     // A one-pixel outline covers the box's first and last pixel on each side.
     return QRect(px(left), px(top), px(width) - 1, px(height) - 1);
-}
-
-// Tells the pupil, without holding up the report, why something did not happen.
-void showProblem(QWidget* window, const QString& objectName, const QString& title,
-                 const QString& text)
-{
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
-    box->setObjectName(objectName);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
 }
 
 } // namespace
@@ -133,13 +122,13 @@ void MarkTenFrame::paintDesign(QPainter& p)
 void MarkTenFrame::Form_Load()
 {
     SeeCorrect();
-    StampReport();
+    // The test ending gives the pupil's name once the report is open (OpenReportFor).
+    StampReport(StudentNameTXT->text());
 }
 
-void MarkTenFrame::StampReport()
+void MarkTenFrame::StampReport(const QString& pupilName)
 {
-    if (const TenFrameAct* practice = findWindow<TenFrameAct>())
-        StudentNameTXT->setText(practice->StudentNameTXT->text());
+    StudentNameTXT->setText(pupilName);
     DateLBL->setText(QStringLiteral("Date: ") + ReportDateText());
     Date2LBL->setText(ReportDateText());
     Date2LBL->hide();
@@ -178,7 +167,8 @@ void MarkTenFrame::PrintResults_Click()
     setButtonsVisible(true);
     setFixedWidth(px(ClientWidth));
     if (!failure.isEmpty())
-        showProblem(this, QStringLiteral("PrintFailedMessage"), QStringLiteral("Not Printed"),
+        showMessage(this, QStringLiteral("PrintFailedMessage"), QMessageBox::Warning,
+                    QStringLiteral("Not Printed"),
                     QStringLiteral("The results could not be printed: ") + failure);
 }
 
@@ -200,7 +190,8 @@ void MarkTenFrame::SaveResults_Click()
     const QString failure =
         WriteResultsFile(ProgramFolder(), ResultsFileName(report), ResultsFileContents(report));
     if (!failure.isEmpty()) {
-        showProblem(this, QStringLiteral("SaveFailedMessage"), QStringLiteral("Not Saved"),
+        showMessage(this, QStringLiteral("SaveFailedMessage"), QMessageBox::Warning,
+                    QStringLiteral("Not Saved"),
                     QStringLiteral("The results were not saved: ") + failure);
         return;
     }

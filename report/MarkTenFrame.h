@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/ControlFactory.h"
+#include "app/Image.h"
 #include "app/Window.h"
 #include "report/ReportLayout.h"
 
@@ -19,9 +20,9 @@ public:
     MarkTenFrame();
 
     void Form_Load() override;
-    // Takes the pupil's name from the practice window and the date and time from the clock,
-    // for the header and for the name of the results file.
-    void StampReport();
+    // Takes the pupil's name of the test and the date and time from the clock, for the header
+    // and for the name of the results file.
+    void StampReport(const QString& pupilName);
     // Writes each row's verdict from the row's own answer and correct answer.
     void SeeCorrect();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "app/Image.h"
 #include "app/Window.h"
 
 // Tells the pupil that the results file has been written.

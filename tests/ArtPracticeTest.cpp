@@ -1,8 +1,7 @@
 #include "app/Twips.h"
 #include "assets/Art.h"
 #include "assets/ArtDraw.h"
-#include "assets/ArtPracticeParts.h"
-#include "practice/FrameLayout.h"
+#include "assets/BoardLayout.h"
 
 #include <QtTest>
 
@@ -170,7 +169,7 @@ private Q_SLOTS:
     {
         QFETCH(int, frames);
         QFETCH(qreal, dpr);
-        const BoardSpec& board = boardWithFrames(frames);
+        const Board& board = boardWithFrames(frames);
         const QImage image = renderArt({ArtId::TenFrameBoard, frames}, dpr);
         const QRgb cell = BoardArt::cellColor().rgba();
         QVERIFY(pixelAt(image, QPointF(2, 300)) != cell); // the board itself is not cell-coloured

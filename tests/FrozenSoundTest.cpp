@@ -101,7 +101,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        closeAllWindows();
+        Windows::closeAll();
         const bool released = releaseSound(kDeadlineMs);
         setProgramFolder({});
         // the server goes whatever the test found
@@ -119,7 +119,7 @@ private Q_SLOTS:
             QVERIFY(eventLoopTurnsWhilePlaying(200, kDeadlineMs));
             QTest::mouseClick(menu->TenFramePracticeButton, Qt::LeftButton);
             QVERIFY(findWindow<TenFrameAct>());
-            closeAllWindows();
+            Windows::closeAll();
         }
         // the sound comes back once the server goes on
         QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\BACK.WAV")); }) > 500);
@@ -134,7 +134,7 @@ private Q_SLOTS:
             Main* menu = openWindow<Main>();
             QTest::mouseClick(menu->TenFramePracticeButton, Qt::LeftButton);
             QVERIFY(findWindow<TenFrameAct>());
-            closeAllWindows();
+            Windows::closeAll();
         }
         QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\BACK.WAV")); }) > 500);
     }

@@ -15,8 +15,6 @@ namespace lessontest {
 
 inline bool shown(const QWidget* w) { return !w->isHidden(); }
 
-using practice::click;
-
 // One tick of the lesson clock, as the timer delivers it: only while it runs.
 inline bool tick(ShowNum* lesson)
 {
@@ -113,7 +111,7 @@ private Q_SLOTS:
     void init() { sound.emplace(); }
     void cleanup()
     {
-        closeAllWindows();
+        Windows::closeAll();
         sound.reset();
     }
 };

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "app/Clock.h"
+#include "app/DecimalText.h"
 #include "app/Main.h"
 #include "app/ProgramFolder.h"
 #include "practice/TenFrameAct.h"
@@ -586,7 +587,7 @@ private Q_SLOTS:
 
         g_nextHandler = qInstallMessageHandler(dropOffscreenWarnings);
         const auto restore = qScopeGuard([] {
-            closeAllWindows();
+            Windows::closeAll();
             qInstallMessageHandler(g_nextHandler);
             QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
             setProgramFolder(QString());

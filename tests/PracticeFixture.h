@@ -4,8 +4,10 @@
 #include "FakeSound.h"
 
 #include "app/Clock.h"
+#include "app/DecimalText.h"
 #include "app/Twips.h"
-#include "practice/FrameLayout.h"
+#include "assets/BoardLayout.h"
+#include "practice/PracticeLayout.h"
 #include "practice/TenFrameAct.h"
 
 #include <QtTest>
@@ -17,26 +19,9 @@ using Level = TenFrameAct::Level;
 
 inline void closeAll()
 {
-    closeAllWindows();
+    Windows::closeAll();
     setClockForTesting(nullptr);
 }
-
-// A click as the pupil makes it; a hidden picture cannot be clicked, so that is a test failure.
-inline bool click(QWidget* w)
-{
-    if (!w->isVisible())
-        return false;
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
-    return true;
-}
-
-// The name is read before the click, which may close the window that holds the picture.
-#define CLICK(w)                                                                                   \
-    do {                                                                                           \
-        QWidget* const clicked_ = (w);                                                             \
-        const QString name_ = clicked_->objectName();                                              \
-        QVERIFY2(practice::click(clicked_), qPrintable(name_ + " is not shown"));                  \
-    } while (false)
 
 inline QStringList items(const QListWidget* list)
 {

@@ -103,7 +103,7 @@ private Q_SLOTS:
         const QImage expected = r->grab().toImage().copy(0, 0, 704, 657);
         const QStringList filesBefore = pdfFiles(m_outFolder);
 
-        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+        CLICK(r->PrintResults);
 
         QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
@@ -171,7 +171,7 @@ private Q_SLOTS:
         practiceAfter(7)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
 
-        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+        CLICK(r->PrintResults);
 
         QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
         QVERIFY(failed);

@@ -64,7 +64,7 @@ private Q_SLOTS:
         if (!r)
             r = openWindow<MarkTenFrame>();
 
-        CopyResultRecords(*p, *r, n);
+        CopyResultRecords(p->resultLists(), *r, n);
 
         for (int row = 1; row <= 24; ++row) {
             if (row <= n) {
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QStringList once;
         for (int row = 1; row <= 24; ++row)
             once += rowTexts(r, row);
-        CopyResultRecords(*p, *r, n);
+        CopyResultRecords(p->resultLists(), *r, n);
         QStringList twice;
         for (int row = 1; row <= 24; ++row)
             twice += rowTexts(r, row);
@@ -98,7 +98,7 @@ private Q_SLOTS:
         TenFrameAct* p = practiceAfter(3);
         p->TimeList->clear(); // one list shorter than the others
         auto* r = openWindow<MarkTenFrame>();
-        CopyResultRecords(*p, *r, 5);
+        CopyResultRecords(p->resultLists(), *r, 5);
         Record third = record(3);
         QCOMPARE(rowTexts(r, 3), QStringList({"Show: " + third.asked, third.answer, third.correct, third.verdict, ""}));
         QCOMPARE(rowTexts(r, 4), QStringList({"", "", "", "", ""}));

@@ -26,11 +26,33 @@ const QString kTime = QStringLiteral("02-35 PM");
 QByteArray blanks(int n) { return QByteArray(n, ' '); }
 
 // A row line as a reader of the file sees it: the captions with their fixed gaps.
-QByteArray rowLine(const QStringList& c, int row)
-{
-    return c[0].toLatin1() + blanks(9) + c[1].toLatin1() + blanks(16) + c[2].toLatin1() + blanks(13)
-           + c[3].toLatin1() + blanks(row < 10 ? 13 : 12) + c[4].toLatin1();
-}
+// The lines of the rows of ReportFixture's records 1 to 24, as the results file has them.
+const QByteArray kRecordLines[24] = {
+    "Show: 17         17                17             Correct             1",
+    "Show: 24         24                24             Correct             2",
+    "Show: 31         32                31             Incorrect             3",
+    "Show: 38         38                38             Correct             4",
+    "Show: 45         45                45             Correct             5",
+    "Show: 52         53                52             Incorrect             6",
+    "Show: 59         59                59             Correct             7",
+    "Show: 66         66                66             Correct             8",
+    "Show: 73         74                73             Incorrect             0",
+    "Show: 80         80                80             Correct            1",
+    "Show: 16         16                16             Correct            2",
+    "Show: 23         24                23             Incorrect            3",
+    "Show: 30         30                30             Correct            4",
+    "Show: 37         37                37             Correct            5",
+    "Show: 44         45                44             Incorrect            6",
+    "Show: 51         51                51             Correct            7",
+    "Show: 58         58                58             Correct            8",
+    "Show: 65         66                65             Incorrect            0",
+    "Show: 72         72                72             Correct            1",
+    "Show: 79         79                79             Correct            2",
+    "Show: 15         16                15             Incorrect            3",
+    "Show: 22         22                22             Correct            4",
+    "Show: 29         29                29             Correct            5",
+    "Show: 36         37                36             Incorrect            6",
+};
 
 QByteArray readAll(const QString& path)
 {
@@ -163,7 +185,7 @@ private Q_SLOTS:
         stoppedEarly ? p->ABORTENDLVL() : p->EndLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
 
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
 
         const QByteArray bytes = readAll(resultsPath(QStringLiteral("Class")));
         QVERIFY(bytes.endsWith("\r\n"));
@@ -188,7 +210,7 @@ private Q_SLOTS:
         for (int row = 1; row <= 24; ++row) {
             const QByteArray& line = lines[5 + row];
             if (row <= answers)
-                QCOMPARE(line, rowLine(recordTexts(record(row)), row));
+                QCOMPARE(line, kRecordLines[row - 1]);
             else
                 QCOMPARE(line, blanks(row < 10 ? 51 : 50));
         }
@@ -231,7 +253,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, namePart);
         MarkTenFrame* r = reportAfter(24, name);
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
         QCOMPARE(savedFiles(),
                  QStringList{QFileInfo(resultsPath(namePart)).fileName()});
         const QByteArray bytes = readAll(resultsPath(namePart));
@@ -258,7 +280,7 @@ private Q_SLOTS:
         p->EndLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
 
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
 
         const QStringList files = savedFiles();
         QCOMPARE(files.size(), 1);
@@ -297,7 +319,7 @@ private Q_SLOTS:
         QFETCH(bool, shortened);
         MarkTenFrame* r = reportAfter(24, name);
 
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
 
         QMessageBox* failed = saveFailedMessage(r);
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
@@ -338,7 +360,7 @@ private Q_SLOTS:
         QStringList firstLines;
         for (const QString& end : {QStringLiteral(" Ann"), QStringLiteral(" Bob"), QStringLiteral(" Ann")}) {
             MarkTenFrame* r = reportAfter(24, start + end);
-            QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+            CLICK(r->SaveResults);
             QVERIFY(findWindow<SaveComplete>());
             closeAll();
         }
@@ -375,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(toWindows1252(text), bytes);
 
         MarkTenFrame* r = reportAfter(1, text);
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
         const QByteArray file = readAll(resultsPath(FileNamePart(text)));
         QCOMPARE(file.left(file.indexOf("\r\n")), "Ten Frame Practice - " + bytes + "-" + kDate.toLatin1());
     }
@@ -389,13 +411,13 @@ private Q_SLOTS:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(10000, 'x'));
         }
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
         const QByteArray first = readAll(resultsPath(QStringLiteral("Class")));
         QVERIFY(first.startsWith("Ten Frame Practice - Class-"));
         QVERIFY(!first.contains('x'));
         QCOMPARE(first.count("\r\n"), 30);
 
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
         QCOMPARE(readAll(resultsPath(QStringLiteral("Class"))), first);
         QCOMPARE(savedFiles().size(), 1);
         int confirmations = 0;
@@ -438,7 +460,7 @@ private Q_SLOTS:
                 user.emplace();
                 QVERIFY2(user->dropped(), "could not take the rights of an ordinary user");
             }
-            QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+            CLICK(r->SaveResults);
         }
 
         QVERIFY(!findWindow<SaveComplete>());
@@ -470,7 +492,7 @@ private Q_SLOTS:
         }
         QVERIFY(disk.fill(QDir(resultsFolder()).filePath(QStringLiteral("filler"))));
 
-        QTest::mouseClick(r->SaveResults, Qt::LeftButton);
+        CLICK(r->SaveResults);
 
         QVERIFY(!findWindow<SaveComplete>());
         QMessageBox* message = saveFailedMessage(r);

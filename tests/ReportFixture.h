@@ -96,6 +96,6 @@ inline void fixClock(const QDateTime& at)
     setClockForTesting([at] { return at; });
 }
 
-inline void closeAll() { closeAllWindows(); }
+inline void closeAll() { Windows::closeAll(); }
 
 } // namespace ReportFixture

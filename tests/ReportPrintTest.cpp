@@ -72,7 +72,7 @@ private Q_SLOTS:
         r->setFixedWidth(widthBefore);
         const QStringList rowsBefore = rowTexts(r, 1) + rowTexts(r, 8);
 
-        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+        CLICK(r->PrintResults);
 
         QCOMPARE(printer.jobs.size(), 1);
         const FakePrinter::Job& job = printer.jobs.first();
@@ -96,7 +96,7 @@ private Q_SLOTS:
             QVERIFY(message->isVisible());
             QVERIFY(message->testAttribute(Qt::WA_DeleteOnClose));
             // the report is still there to print or save again
-            QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+            CLICK(r->PrintResults);
             QCOMPARE(printer.jobs.size(), 2);
         }
     }
@@ -106,8 +106,8 @@ private Q_SLOTS:
         FakePrinter printer;
         practiceAfter(24)->EndLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
-        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
-        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+        CLICK(r->PrintResults);
+        CLICK(r->PrintResults);
         QCOMPARE(printer.jobs.size(), 2);
         QCOMPARE(printer.jobs[1].page, printer.jobs[0].page);
     }
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer is set up here");
         practiceAfter(3)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
-        QTest::mouseClick(r->PrintResults, Qt::LeftButton);
+        CLICK(r->PrintResults);
         QMessageBox* message = printFailedMessage(r);
         QVERIFY(message);
         QCOMPARE(message->text(),

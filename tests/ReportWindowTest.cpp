@@ -25,7 +25,10 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         TenFrameAct* practice = openWindow<TenFrameAct>();
         practice->StudentNameTXT->setText(QStringLiteral("  Mia Rose "));
-        MarkTenFrame* r = openWindow<MarkTenFrame>();
+        // a draw on the empty pool opens the report for the practice's pupil
+        practice->GetQuestion();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        QVERIFY(r);
         QCOMPARE(r->windowTitle(), QStringLiteral("Here Are Your Results"));
         QCOMPARE(r->size(), QSize(840, 657));
 
@@ -226,7 +229,7 @@ private Q_SLOTS:
     {
         auto* r = openWindow<MarkTenFrame>();
         openWindow<SaveComplete>();
-        QTest::mouseClick(r->ExitButton, Qt::LeftButton);
+        CLICK(r->ExitButton);
         QVERIFY(!findWindow<MarkTenFrame>());
         QVERIFY(findWindow<SaveComplete>());
     }
@@ -242,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(done->OkButton->top(), 4560);
         QCOMPARE(done->OkButton->size(), QSize(155, 60));
         QCOMPARE(openWindow<SaveComplete>(), done);
-        QTest::mouseClick(done->OkButton, Qt::LeftButton);
+        CLICK(done->OkButton);
         QVERIFY(!findWindow<SaveComplete>());
         QCOMPARE(findWindow<MarkTenFrame>(), r);
     }

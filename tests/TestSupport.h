@@ -2,15 +2,21 @@
 
 #include "app/Window.h"
 
-#include <QCoreApplication>
+#include <QtTest>
 
-// Ends every open window and lets them go at once, so each test starts with none open.
-inline void closeAllWindows()
+// A click as the pupil makes it; a hidden control cannot be clicked, so that is a test failure.
+inline bool click(QWidget* w)
 {
-    // Deleting a window's hundreds of controls with their events still queued is slow.
-    QCoreApplication::sendPostedEvents();
-    const auto windows = Windows::all();
-    for (Window* w : windows)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!w->isVisible())
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    return true;
 }
+
+// The name is read before the click, which may close the window that holds the control.
+#define CLICK(w)                                                                                   \
+    do {                                                                                           \
+        QWidget* const clicked_ = (w);                                                             \
+        const QString name_ = clicked_->objectName();                                              \
+        QVERIFY2(click(clicked_), qPrintable(name_ + " is not shown"));                            \
+    } while (false)

@@ -3,6 +3,7 @@
 
 #include "app/About.h"
 #include "app/Main.h"
+#include "app/DecimalText.h"
 #include "app/Twips.h"
 #include "practice/NoName.h"
 
@@ -24,7 +25,7 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private:
-    static void closeAll() { closeAllWindows(); }
+    static void closeAll() { Windows::closeAll(); }
 
     // Every test function hears the sounds asked for, and none reaches a sound server.
     std::optional<FakeSound> sound;
@@ -120,8 +121,8 @@ private Q_SLOTS:
     void aboutOpensOnceAndOkClosesIt()
     {
         Main* menu = openWindow<Main>();
-        QTest::mouseClick(menu->AboutProgram, Qt::LeftButton);
-        QTest::mouseClick(menu->AboutProgram, Qt::LeftButton);
+        CLICK(menu->AboutProgram);
+        CLICK(menu->AboutProgram);
         int abouts = 0;
         for (Window* w : Windows::all())
             abouts += w->Name() == QLatin1String("About");
@@ -129,7 +130,7 @@ private Q_SLOTS:
         About* about = findWindow<About>();
         QCOMPARE(about->windowTitle(), QStringLiteral("About This Program"));
         QCOMPARE(about->size(), QSize(669, 459));
-        QTest::mouseClick(about->OkButton, Qt::LeftButton);
+        CLICK(about->OkButton);
         QVERIFY(!findWindow<About>());
         QVERIFY(findWindow<Main>());
     }
@@ -140,8 +141,8 @@ private Q_SLOTS:
         const QString scheme = QUrl(About::WebsiteAddress()).scheme();
         QDesktopServices::setUrlHandler(scheme, &catcher, "open");
         About* about = openWindow<About>();
-        QTest::mouseClick(about->WebsiteLink, Qt::LeftButton);
-        QTest::mouseClick(about->WebsiteLink, Qt::LeftButton);
+        CLICK(about->WebsiteLink);
+        CLICK(about->WebsiteLink);
         QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(catcher.urls.size(), 2);
         QCOMPARE(catcher.urls.first(), QUrl(About::WebsiteAddress()));
@@ -154,7 +155,7 @@ private Q_SLOTS:
         openWindow<About>();
         openWindow<NoName>();
         sound->calls.clear();
-        QTest::mouseClick(menu->ExitButton, Qt::LeftButton);
+        CLICK(menu->ExitButton);
         QVERIFY(Windows::all().isEmpty());
         QCOMPARE(sound->calls, QStringList({"stop"}));
     }

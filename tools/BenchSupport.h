@@ -20,14 +20,11 @@ inline void drainEvents()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Closes every window and lets them go at once.
+// Closes every window and lets them go at once, after what the last step left to do.
 inline void closeAllWindows()
 {
     drainEvents();
-    const auto windows = Windows::all();
-    for (Window* w : windows)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Windows::closeAll();
 }
 
 // A line of /proc/self/status in KiB: "VmRSS" now, "VmHWM" the peak so far.

@@ -2,7 +2,7 @@
 // what it adds to the program's peak memory.
 
 #include "BenchSupport.h"
-#include "app/Controls.h"
+#include "app/DecimalText.h"
 #include "lesson/ShowNum.h"
 
 #include <QCoreApplication>

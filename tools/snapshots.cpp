@@ -3,6 +3,7 @@
 
 #include "app/About.h"
 #include "app/Clock.h"
+#include "app/DecimalText.h"
 #include "app/Main.h"
 #include "app/Silence.h"
 #include "lesson/AreYouSure.h"
@@ -21,13 +22,7 @@
 
 namespace {
 
-void closeAll()
-{
-    const auto windows = Windows::all();
-    for (Window* w : windows)
-        w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using Windows::closeAll;
 
 // A test under way: a name, the Easy level, Start.
 TenFrameAct* startedTest()

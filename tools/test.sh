@@ -2,6 +2,7 @@
 # Installs what is missing, builds everything and runs every test through CTest, with the
 # servers the tests talk to started here and stopped again afterwards: a PulseAudio sound
 # server, a CUPS print server with a PDF printer as the default, and an X display.
+# Arguments go on to ctest: `bash tools/test.sh -R ReportCupsPrintTest` runs one test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -27,4 +28,4 @@ read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2;
 export TENFRAME_E2E_DISPLAY=":$display_number"
 
 cd build
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"$(nproc)" "$@"

@@ -9,9 +9,9 @@ menu=$(wait_window '^Welcome To Zorvik Quillan  - Ten Frame Edition$')
 click_control "$menu" 7200 7245 1890 1320 # About Program
 about=$(wait_window '^About This Program$')
 click_control "$menu" 7200 7245 1890 1320 # again: still one About box
-sleep 0.3
-[[ $(xdotool search --onlyvisible --name '^About This Program$' | wc -l) -eq 1 ]] || fail "two About boxes"
 click_control "$about" 7560 5880 2325 900 # OK
+# The program takes the clicks in order: had the second click opened a second box, it would
+# still be up once OK has closed the first.
 wait_gone '^About This Program$'
 
 click_control "$menu" 9480 7250 1890 1320 # Exit

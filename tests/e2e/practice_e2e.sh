@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A whole Easy test played from the menu with real clicks: name, level, Start, for every
-# number a board of eight frames and a built answer, Check Answer, the pause; then the
+# number a board of eight frames and a built answer (10 to 33, one for each number, tens with
+# Add 10 and ones with Add 1), Check Answer, the pause; then the
 # report opens, Save writes the results file and confirms, and Exit closes the report.
 source "$(dirname "$0")/lib.sh"
 
@@ -10,19 +11,26 @@ click_control "$menu" 3000 3720 5430 1170 # Ten Frame Practice
 practice=$(wait_window '^Ten Frame Practice$')
 
 click_control "$practice" 3120 1920 5295 555 # the name box
+wait_focus "$practice"
 xdotool type --delay 20 "Ada"
 click_control "$practice" 1080 6720 2190 975 # Easy
 click_control "$practice" 11595 1320 1890 1320 # Start
 
+# A corner of tile Eight: pink while the frame-count panel asks for a board, another colour
+# while a board and its banner are up, through the result pause.
+tile_eight=(5280 5640) panel_pink='#FA9BC9'
+tile=(5160 5520 1185 1035) add10=(2400 7680 2205 975) add1=(120 7680 2205 975) check=(11595 1320 1890 1320)
 for i in $(seq 0 23); do
-  click_control "$practice" 5160 5520 1185 1035 # tile Eight
-  click_control "$practice" 2400 7680 2205 975  # Add 10 Counters
-  for _ in $(seq 1 "$i"); do
-    click_control "$practice" 120 7680 2205 975 # Add 1 Counter
-  done
-  click_control "$practice" 11595 1320 1890 1320 # Check Answer
-  if (( i < 23 )); then
-    sleep 2.4 # the result pause: two ticks of a second
+  wait_pixel "$practice" "${tile_eight[@]}" is "$panel_pink" >/dev/null
+  built=$((10 + i))
+  clicks=("${tile[@]}")
+  for _ in $(seq 1 $((built / 10))); do clicks+=("${add10[@]}"); done
+  for _ in $(seq 1 $((built % 10))); do clicks+=("${add1[@]}"); done
+  click_controls "$practice" "${clicks[@]}" "${check[@]}" # tile Eight, the Adds, Check Answer
+  # The panel goes with the tile's click and comes back after the result pause; the next
+  # number is asked only once it has gone. The last answer closes the window instead.
+  if ((i < 23)); then
+    wait_pixel "$practice" "${tile_eight[@]}" not "$panel_pink" >/dev/null
   fi
 done
 

@@ -11,11 +11,14 @@ click_control "$practice" 2280 4200 6720 1320  # Play As A Class
 click_control "$practice" 8160 6720 2190 975   # All
 click_control "$practice" 11595 1320 1890 1320 # Start
 
-for i in 1 2 3; do
-  click_control "$practice" 2520 3960 1185 1035 # tile One
-  click_control "$practice" 120 7680 2205 975   # Add 1 Counter
-  click_control "$practice" 11595 1320 1890 1320 # Check Answer
-  (( i < 3 )) && sleep 2.4
+# A corner of tile One: red while the frame-count panel asks for a board.
+tile_one=(2640 4080) panel_red='#F87474'
+for _ in 1 2 3; do
+  wait_pixel "$practice" "${tile_one[@]}" is "$panel_red" >/dev/null
+  # tile One, Add 1 Counter, Check Answer
+  click_controls "$practice" 2520 3960 1185 1035 120 7680 2205 975 11595 1320 1890 1320
+  # the panel goes with the tile's click and comes back after the result pause
+  wait_pixel "$practice" "${tile_one[@]}" not "$panel_red" >/dev/null
 done
 
 click_control "$practice" 11595 7320 1890 1320 # Stop Activity
