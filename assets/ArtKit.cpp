@@ -272,4 +272,28 @@ QPixmap stampFor(const QPainter& p, QSize size, const QColor& fill)
     return pm;
 }
 
+void drawTiledField(QPainter& p, QSize size, const TiledField& field)
+{
+    const int tile = field.tile;
+    QPixmap pattern = stampFor(p, QSize(tile, tile), field.ground);
+    {
+        QPainter t(&pattern);
+        t.setRenderHint(QPainter::Antialiasing);
+        t.setPen(Qt::NoPen);
+        t.setBrush(field.face);
+        t.drawRoundedRect(QRectF(field.inset, field.inset, tile - 2 * field.inset, tile - 2 * field.inset),
+                          field.radius, field.radius);
+        t.setBrush(field.markColor);
+        const QPointF c(tile / 2.0, tile / 2.0);
+        if (field.mark == TiledField::Mark::Dot) {
+            t.drawEllipse(c, 5, 5);
+        } else {
+            const QPointF diamond[] = {c + QPointF(0, -5), c + QPointF(5, 0), c + QPointF(0, 5),
+                                       c + QPointF(-5, 0)};
+            t.drawPolygon(diamond, 4);
+        }
+    }
+    p.drawTiledPixmap(QRectF(QPointF(0, 0), QSizeF(size)), pattern);
+}
+
 } // namespace ArtKit

@@ -72,6 +72,21 @@ void drawCross(QPainter& p, const QRectF& box, const QColor& fill, const QColor&
 // times over, which is far quicker than drawing each copy.
 QPixmap stampFor(const QPainter& p, QSize size, const QColor& fill);
 
+// A quiet field of rounded tiles, each with a small mark in its middle, drawn once and laid
+// like tiles over the whole picture: the backgrounds of the practice and of the lesson.
+struct TiledField
+{
+    enum class Mark { Dot, Diamond };
+    int tile;       // pixels between two tiles
+    QColor ground;  // seen in the gaps between the tiles
+    QColor face;    // the tile
+    qreal inset;    // gap from the tile's cell to its edge
+    qreal radius;   // of the tile's corners
+    QColor markColor;
+    Mark mark;
+};
+void drawTiledField(QPainter& p, QSize size, const TiledField& field);
+
 QColor lighter(const QColor& c, int percent = 140);
 QColor darker(const QColor& c, int percent = 140);
 

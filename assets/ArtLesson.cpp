@@ -175,22 +175,11 @@ void drawSlideLine(QPainter& p, int index, QSize size)
                   line.anchor == LessonSlides::Anchor::Left ? Qt::AlignLeft : Qt::AlignCenter);
 }
 
-// A quiet repeat of rounded tiles with a dot, drawn once and laid like tiles: the field of
-// the stage and of the quit dialog.
+// The field of the stage and of the quit dialog.
 void drawBlueField(QPainter& p, QSize size)
 {
-    constexpr int tile = 40;
-    QPixmap pattern = stampFor(p, QSize(tile, tile), QColor(24, 62, 156));
-    {
-        QPainter t(&pattern);
-        t.setRenderHint(QPainter::Antialiasing);
-        t.setPen(Qt::NoPen);
-        t.setBrush(QColor(32, 76, 176));
-        t.drawRoundedRect(QRectF(3, 3, tile - 6, tile - 6), 8, 8);
-        t.setBrush(QColor(44, 92, 194));
-        t.drawEllipse(QPointF(tile / 2.0, tile / 2.0), 5, 5);
-    }
-    p.drawTiledPixmap(rectOf(size), pattern);
+    drawTiledField(p, size, {40, QColor(24, 62, 156), QColor(32, 76, 176), 3, 8, QColor(44, 92, 194),
+                             TiledField::Mark::Dot});
 }
 
 void drawBackdrop(QPainter& p, QSize size)

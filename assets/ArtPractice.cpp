@@ -42,22 +42,8 @@ void drawGroove(QPainter& p, qreal left, qreal right, qreal y, const QColor& bas
 
 void drawBackground(QPainter& p, QSize size)
 {
-    // A quiet repeat of rounded tiles with a small diamond: drawn once and laid like tiles.
-    constexpr int tile = 32;
-    QPixmap pattern = stampFor(p, QSize(tile, tile), QColor(104, 46, 156));
-    {
-        QPainter t(&pattern);
-        t.setRenderHint(QPainter::Antialiasing);
-        t.setPen(Qt::NoPen);
-        t.setBrush(QColor(120, 58, 176));
-        t.drawRoundedRect(QRectF(2, 2, tile - 4, tile - 4), 6, 6);
-        t.setBrush(QColor(138, 74, 194));
-        const QPointF c(tile / 2.0, tile / 2.0);
-        const QPointF diamond[] = {c + QPointF(0, -5), c + QPointF(5, 0), c + QPointF(0, 5),
-                                   c + QPointF(-5, 0)};
-        t.drawPolygon(diamond, 4);
-    }
-    p.drawTiledPixmap(rectOf(size), pattern);
+    drawTiledField(p, size, {32, QColor(104, 46, 156), QColor(120, 58, 176), 2, 6, QColor(138, 74, 194),
+                             TiledField::Mark::Diamond});
 }
 
 // A Scoreboard card: its caption, and a dark plate where the window writes the number.
