@@ -31,7 +31,7 @@ constexpr std::array<Line, 19> Lines{{
     {"\u2022 Numbers are pretty awesome because\n   you see them everywhere!", 30, Anchor::Left,
      14, 57, Ink::White},
     {"\u2022 Even if you're not looking for them!", 30, Anchor::Left, 14, 138, Ink::White},
-    {"You can use numbers to count...", 46, Anchor::Centre, StageMiddle, 138, Ink::Yellow},
+    {"You can use numbers to count...", 46, Anchor::Centre, StageMiddle, 138, Ink::White},
     {"...and many more!", 46, Anchor::Centre, StageMiddle + 22, 512, Ink::Yellow},
     {"Almost anything!", 84, Anchor::Centre, StageMiddle, 270, Ink::Yellow},
     {"BUT!", 190, Anchor::Centre, StageMiddle, 228, Ink::Red},

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 Q_DECLARE_METATYPE(ArtKey)
@@ -204,6 +205,47 @@ private Q_SLOTS:
         }
         for (size_t i = 0; i < words.size(); ++i)
             QVERIFY2(changed[i] > 100, "a line of the slide is not seen");
+    }
+
+    // The letters of a line are seen in its own ink: counted over the line's place on the
+    // slide, the ink outnumbers the other one by far (rims and the backdrop are neither).
+    void slideLinesAreLetteredInTheirInk_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("white");
+        QTest::newRow("Slide2 counting") << 2 << "You can use numbers to count..." << true;
+        QTest::newRow("Slide5 counting") << 5 << "You can use numbers to count..." << true;
+        QTest::newRow("Slide1 first bullet") << 1 << "\u2022 Numbers are" << true;
+        QTest::newRow("Slide4 almost anything") << 4 << "Almost anything!" << false;
+        QTest::newRow("Slide7 represent") << 7 << "How can you\nrepresent" << false;
+    }
+    void slideLinesAreLetteredInTheirInk()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, words);
+        QFETCH(bool, white);
+        int line = -1;
+        for (int i = 0; i < int(LessonSlides::Lines.size()); ++i)
+            if (QString::fromUtf8(LessonSlides::Lines[i].text).startsWith(words))
+                line = i;
+        QVERIFY(line > 0);
+        QVERIFY(std::find(slide(number).lines.begin(), slide(number).lines.end(), line)
+                != slide(number).lines.end());
+        const QImage shown = argb(renderArt({ArtId::LessonSlide, number}, 1.0));
+        const QRect rect = slideLineRect(line);
+        int whites = 0, yellows = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = QColor::fromRgb(shown.pixel(x, y));
+                if (c.red() > 220 && c.green() > 180 && c.blue() > 200)
+                    ++whites;
+                else if (c.red() > 220 && c.green() > 180 && c.blue() < 100)
+                    ++yellows;
+            }
+        }
+        QVERIFY2(white ? whites > 20 * yellows : yellows > 20 * whites,
+                 qPrintable(QStringLiteral("%1 white and %2 yellow pixels").arg(whites).arg(yellows)));
     }
 
     void noTwoSlidesAlike()
