@@ -1,7 +1,7 @@
 #include "app/ControlFactory.h"
 
 #include "app/Placement.h"
-#include "app/Twips.h"
+#include "assets/Twips.h"
 
 QFont programFont(double pointSize, bool bold, bool underline)
 {

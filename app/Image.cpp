@@ -1,6 +1,6 @@
 #include "app/Image.h"
 
-#include "app/Twips.h"
+#include "assets/Twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "app/Placement.h"
 
-#include "app/Twips.h"
+#include "assets/Twips.h"
 
 namespace {
 const char* const kLeft = "twipsLeft";

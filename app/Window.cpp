@@ -1,6 +1,6 @@
 #include "app/Window.h"
 
-#include "app/Twips.h"
+#include "assets/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

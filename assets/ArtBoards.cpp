@@ -1,7 +1,7 @@
-#include "app/Twips.h"
 #include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
 #include "assets/BoardLayout.h"
+#include "assets/Twips.h"
 
 #include <QRadialGradient>
 

@@ -1,8 +1,8 @@
-#include "app/Twips.h"
 #include "assets/ArtDraw.h"
 #include "assets/ArtKit.h"
 #include "assets/LessonStage.h"
 #include "assets/LessonSlides.h"
+#include "assets/Twips.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

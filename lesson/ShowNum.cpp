@@ -2,7 +2,7 @@
 
 #include "app/DecimalText.h"
 #include "app/Sound.h"
-#include "app/Twips.h"
+#include "assets/Twips.h"
 #include "lesson/AreYouSure.h"
 #include "practice/TenFrameAct.h"
 

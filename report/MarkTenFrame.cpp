@@ -3,7 +3,7 @@
 #include "app/Clock.h"
 #include "app/Message.h"
 #include "app/ProgramFolder.h"
-#include "app/Twips.h"
+#include "assets/Twips.h"
 #include "report/ReportPrinter.h"
 #include "report/ResultsFile.h"
 #include "report/SaveComplete.h"

@@ -1,8 +1,8 @@
-#include "app/Twips.h"
 #include "assets/Art.h"
 #include "assets/ArtDraw.h"
 #include "assets/LessonStage.h"
 #include "assets/LessonSlides.h"
+#include "assets/Twips.h"
 
 #include <QtTest>
 

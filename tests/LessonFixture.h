@@ -2,7 +2,7 @@
 
 #include "PracticeFixture.h"
 
-#include "app/Twips.h"
+#include "assets/Twips.h"
 #include "lesson/AreYouSure.h"
 #include "lesson/ShowNum.h"
 

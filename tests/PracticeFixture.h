@@ -5,8 +5,8 @@
 
 #include "app/Clock.h"
 #include "app/DecimalText.h"
-#include "app/Twips.h"
 #include "assets/BoardLayout.h"
+#include "assets/Twips.h"
 #include "practice/PracticeLayout.h"
 #include "practice/TenFrameAct.h"
 

@@ -1,6 +1,6 @@
 #include "ReportFixture.h"
 
-#include "app/Twips.h"
+#include "assets/Twips.h"
 #include "report/SaveComplete.h"
 
 #include <QtTest>

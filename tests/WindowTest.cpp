@@ -4,7 +4,7 @@
 #include "app/About.h"
 #include "app/Main.h"
 #include "app/DecimalText.h"
-#include "app/Twips.h"
+#include "assets/Twips.h"
 #include "practice/NoName.h"
 
 #include <QDesktopServices>
