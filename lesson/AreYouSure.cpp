@@ -1,7 +1,7 @@
 #include "lesson/AreYouSure.h"
 
-#include "app/Main.h"
 #include "lesson/ShowNum.h"
+#include "menu/Main.h"
 
 AreYouSure::AreYouSure()
     : Window(QStringLiteral("Are You Sure You Want To Quit?"), 9180, 5475, TitleButtons::Close)

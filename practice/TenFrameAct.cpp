@@ -2,12 +2,12 @@
 
 #include "app/Clock.h"
 #include "app/DecimalText.h"
-#include "app/Main.h"
 #include "app/Message.h"
 #include "app/Sound.h"
 #include "assets/BoardLayout.h"
 #include "assets/Twips.h"
 #include "lesson/ShowNum.h"
+#include "menu/Main.h"
 #include "practice/AreYouSureTenFrame.h"
 #include "practice/NoName.h"
 #include "practice/PracticeLayout.h"

@@ -6,8 +6,8 @@
 #include "SoundSupport.h"
 #include "TestSupport.h"
 
-#include "app/Main.h"
 #include "app/ProgramFolder.h"
+#include "menu/Main.h"
 #include "practice/TenFrameAct.h"
 
 #include <condition_variable>

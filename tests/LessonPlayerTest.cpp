@@ -1,6 +1,6 @@
 #include "LessonFixture.h"
 
-#include "app/Main.h"
+#include "menu/Main.h"
 #include "practice/TenFrameAct.h"
 #include "report/MarkTenFrame.h"
 

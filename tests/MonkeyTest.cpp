@@ -4,8 +4,8 @@
 
 #include "app/Clock.h"
 #include "app/DecimalText.h"
-#include "app/Main.h"
 #include "app/ProgramFolder.h"
+#include "menu/Main.h"
 #include "practice/TenFrameAct.h"
 #include "report/ResultsFile.h"
 

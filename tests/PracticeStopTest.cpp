@@ -1,6 +1,6 @@
 #include "PracticeFixture.h"
 
-#include "app/Main.h"
+#include "menu/Main.h"
 #include "practice/AreYouSureTenFrame.h"
 #include "practice/SeeMarkTenFrame.h"
 #include "report/MarkTenFrame.h"

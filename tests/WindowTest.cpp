@@ -1,10 +1,10 @@
 #include "TestSupport.h"
 #include "FakeSound.h"
 
-#include "app/About.h"
-#include "app/Main.h"
 #include "app/DecimalText.h"
 #include "assets/Twips.h"
+#include "menu/About.h"
+#include "menu/Main.h"
 #include "practice/NoName.h"
 
 #include <QDesktopServices>

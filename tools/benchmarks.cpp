@@ -5,9 +5,9 @@
 // The first paint on a real display, against a bare Qt window, is tools/speed.sh.
 
 #include "BenchSupport.h"
-#include "app/Main.h"
 #include "app/Silence.h"
 #include "assets/Art.h"
+#include "menu/Main.h"
 #include "practice/TenFrameAct.h"
 #include "report/MarkTenFrame.h"
 

@@ -6,9 +6,9 @@
 // beside the floor. Usage: sitting
 
 #include "BenchSupport.h"
-#include "app/Main.h"
 #include "app/ProgramFolder.h"
 #include "app/Sound.h"
+#include "menu/Main.h"
 #include "practice/TenFrameAct.h"
 #include "report/MarkTenFrame.h"
 #include "report/ReportPrinter.h"

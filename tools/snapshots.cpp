@@ -1,13 +1,13 @@
 // Renders every window of the program to a PNG, without a display, so anyone can look at
 // each screen. Usage: snapshots <folder>
 
-#include "app/About.h"
 #include "app/Clock.h"
 #include "app/DecimalText.h"
-#include "app/Main.h"
 #include "app/Silence.h"
 #include "lesson/AreYouSure.h"
 #include "lesson/ShowNum.h"
+#include "menu/About.h"
+#include "menu/Main.h"
 #include "practice/AreYouSureTenFrame.h"
 #include "practice/NoName.h"
 #include "practice/SeeMarkTenFrame.h"

@@ -1,4 +1,4 @@
-#include "app/About.h"
+#include "menu/About.h"
 
 #include "BuildConfig.h"
 

@@ -1,8 +1,8 @@
-#include "app/Main.h"
+#include "menu/Main.h"
 
-#include "app/About.h"
 #include "app/Sound.h"
 #include "lesson/ShowNum.h"
+#include "menu/About.h"
 #include "practice/TenFrameAct.h"
 
 Main::Main()

@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "app/Sound.h"
+#include "menu/Main.h"
 
 #include <QApplication>
 
