@@ -428,8 +428,9 @@ void TenFrameAct::STARTButton_Click()
     StartRound();
     AskTenFrame();
     // A second shuffle here and a third in the draw, over a pool already shuffled: each one
-    // reseeds from the clock, so they add no chance, but together they decide which number a
-    // pupil who starts at a given moment is asked, and that stays as the program always had it.
+    // reseeds from the clock, so they add no chance, but they are steps of the draw: together
+    // they decide which number a pupil who starts at a given moment is asked, and without one
+    // the same moment would ask another.
     RandomizeQuestions();
     GetQuestion();
     ButtonBack1->show();

@@ -12,9 +12,9 @@
 namespace {
 
 // A job sent to a printer that refuses jobs is dropped by the print server, and Qt says
-// nothing of it. Where the server cannot tell, the job is sent as always. The print server's
+// nothing of it. Where the server cannot tell, the job is sent all the same. The print server's
 // library is loaded only when a page is printed, as Qt's own printing loads it: linked to the
-// program, it and the libraries it brings were loaded and set up at every start.
+// program, it and the libraries it brings would be loaded and set up at every start.
 bool acceptsJobs(const QString& printerName)
 {
     QLibrary cups(QStringLiteral("cups"), 2);

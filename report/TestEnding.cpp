@@ -64,9 +64,10 @@ void CopyResultRecords(const ResultLists& results, MarkTenFrame& report, int n)
             }
             report.rowLabel(c, row)->setText(text);
         }
-        // Nothing reads a list's selection, and the practice window closes right after; the
-        // copy still ends on each list's last copied item, as it always has, so that it leaves
-        // the practice's lists exactly as before.
+        // Each list is left on its last copied item, where the copy's walk down it ends.
+        // Nothing reads that selection, and the practice window closes right after, but the
+        // hand-over takes every step of its own whether or not one shows (ReportEndingTest
+        // checks this one).
         if (n >= 1 && n <= list->count())
             list->setCurrentRow(n - 1);
         for (int row = filled + 1; row <= Rows; ++row) {

@@ -63,7 +63,7 @@ private Q_SLOTS:
     void shuffleIsTwoPassesOfSwapsOverTheWholePool_data()
     {
         QTest::addColumn<QStringList>("pool");
-        // the order the program has always given at kMorning
+        // the order the two passes give at kMorning, fixed by the seed and the generator
         QTest::addColumn<QStringList>("shuffled");
         QTest::newRow("empty") << QStringList{} << QStringList{};
         QTest::newRow("one") << QStringList{"42"} << QStringList{"42"};
@@ -102,7 +102,8 @@ private Q_SLOTS:
         p->AnsTXT->setText("7");
         p->GetQuestion();
 
-        // the draw the program has always made at kMorning, and the pool it leaves
+        // the draw at kMorning, the generator's next value after its shuffle, and the pool it
+        // leaves
         const QString asked = QStringLiteral("43");
         const QStringList expected = QStringList{
             "36", "35", "56", "34", "46", "50", "45", "39", "48", "57", "55", "53", "37", "41",
