@@ -77,9 +77,9 @@ bool writeAll(int fd, const QByteArray& bytes)
 // with EINVAL, and is taken at its word.
 bool syncToDisk(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
 
-// The file systems hold names of up to 255 bytes, and the save writes first under the file's
-// name followed by ".XXXXXX".
-constexpr qsizetype kLongestFileName = 255 - 7;
+// The file systems hold names of up to 255 bytes; the save writes first under a short name of
+// its own, so the file's name may take them all.
+constexpr qsizetype kLongestFileName = 255;
 
 qsizetype fileNameBytes(const QString& name) { return QFile::encodeName(name).size(); }
 

@@ -298,19 +298,25 @@ private Q_SLOTS:
         QCOMPARE(FileNamePart(QString("Tab\tEnd\x01\x1f")), QStringLiteral("Tab_End__"));
     }
 
-    // The file systems here hold names of up to 255 bytes, and the save writes first under the
-    // file's name followed by 7 more bytes.
+    // The file systems here hold names of up to 255 bytes.
     void fileNameFitsTheFileSystem_data()
     {
-        // 50 bytes of the file name are not the pupil's: 198 are left
+        // 50 bytes of the file name are not the pupil's: 205 are left
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("shortened");
-        QTest::newRow("198 letters, just fits") << QString(198, u'n') << false;
-        QTest::newRow("199 letters") << QString(199, u'n') << true;
-        QTest::newRow("last letter of two bytes") << QString(197, u'n') + u'ü' << true;
+        QTest::newRow("205 letters: 255 bytes") << QString(205, u'n') << false;
+        QTest::newRow("206 letters: 256 bytes") << QString(206, u'n') << true;
+        QTest::newRow("last letter of two bytes: 255 bytes") << QString(203, u'n') + u'ü' << false;
+        QTest::newRow("last letter of two bytes: 256 bytes") << QString(204, u'n') + u'ü' << true;
+        const QString threeBytes = QString::fromUtf8("日").repeated(68);
+        QTest::newRow("letters of three bytes: 255 bytes") << "n" + threeBytes << false;
+        QTest::newRow("letters of three bytes: 256 bytes") << "nn" + threeBytes << true;
+        const QString fourBytes = QString::fromUtf8("😀").repeated(51);
+        QTest::newRow("beyond 16 bits: 255 bytes") << "n" + fourBytes << false;
+        QTest::newRow("beyond 16 bits: 256 bytes") << "nn" + fourBytes << true;
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀").repeated(100) << true;
         QTest::newRow("300 letters") << QString(300, u'n') << true;
         QTest::newRow("letters of two bytes") << QString(200, u'ü') << true;
-        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀").repeated(100) << true;
         QTest::newRow("accents written apart") << QString::fromUtf8("e\u0301").repeated(150) << true;
         QTest::newRow("made safe") << QStringLiteral("a/b:").repeated(80) << true;
     }
@@ -320,15 +326,19 @@ private Q_SLOTS:
         QFETCH(bool, shortened);
         MarkTenFrame* r = reportAfter(24, name);
 
-        CLICK(r->SaveResults);
-
-        QMessageBox* failed = saveFailedMessage(r);
-        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
-        QVERIFY(findWindow<SaveComplete>());
+        // the second save replaces the first one's file, which needs room for no other name
+        for (int save = 1; save <= 2; ++save) {
+            closeWindow<SaveComplete>();
+            CLICK(r->SaveResults);
+            QMessageBox* failed = saveFailedMessage(r);
+            QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+            QVERIFY(findWindow<SaveComplete>());
+        }
         const QStringList files = savedFiles();
         QCOMPARE(files.size(), 1);
         const QString fileName = files[0];
-        QVERIFY2(QFile::encodeName(fileName).size() + 7 <= 255, qPrintable(fileName));
+        const qsizetype bytes = QFile::encodeName(fileName).size();
+        QVERIFY2(bytes <= 255, qPrintable(fileName));
         const QString head = QStringLiteral("Mental Math Test ");
         const QString tail = "- " + kDate + "- " + kTime + ".txt";
         QVERIFY(fileName.startsWith(head));
@@ -337,6 +347,7 @@ private Q_SLOTS:
         const QString whole = FileNamePart(name);
         if (!shortened) {
             QCOMPARE(namePart, whole);
+            QCOMPARE(bytes, 255);
         } else {
             // the start of the name, cut between two characters as the pupil sees them
             const QRegularExpressionMatch m =
@@ -347,10 +358,10 @@ private Q_SLOTS:
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
             graphemes.setPosition(start.size());
             QVERIFY(graphemes.isAtBoundary());
-            QVERIFY2(QFile::encodeName(fileName).size() > 240, qPrintable(fileName));
+            QVERIFY2(bytes > 255 - 4, qPrintable(fileName));
         }
-        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(fileName));
-        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+        const QByteArray contents = readAll(QDir(resultsFolder()).filePath(fileName));
+        QCOMPARE(contents.left(contents.indexOf("\r\n")),
                  "Ten Frame Practice - " + toWindows1252(name) + "-" + kDate.toLatin1());
     }
 
