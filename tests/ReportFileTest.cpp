@@ -594,6 +594,29 @@ private Q_SLOTS:
                     .startsWith("Ten Frame Practice - Ada-"));
     }
 
+    // The screen never says both "Results Saved" and that the results were not saved.
+    void aSaveThatWorksTakesAwayTheNotSavedMessage()
+    {
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+        {
+            QFile blocker(resultsFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        CLICK(r->SaveResults);
+        QPointer<QMessageBox> failed = saveFailedMessage(r);
+        QVERIFY(failed);
+        QVERIFY(failed->isVisible());
+
+        QVERIFY(QFile::remove(resultsFolder()));
+        CLICK(r->SaveResults);
+
+        QVERIFY(findWindow<SaveComplete>());
+        QVERIFY(findWindow<SaveComplete>()->isVisible());
+        QVERIFY(!failed || !failed->isVisible());
+        QTRY_VERIFY(!failed);
+        QVERIFY(readAll(resultsPath(QStringLiteral("Class"))).startsWith("Ten Frame Practice - "));
+    }
+
     void fullDiskKeepsTheEarlierFile()
     {
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
