@@ -17,3 +17,9 @@ void showMessage(QWidget* window, const QString& objectName, QMessageBox::Icon i
     box->setWindowModality(Qt::NonModal);
     box->show();
 }
+
+void closeMessage(QWidget* window, const QString& objectName)
+{
+    for (QMessageBox* box : window->findChildren<QMessageBox*>(objectName))
+        box->close();
+}

@@ -12,3 +12,6 @@ class QWidget;
 // stacking a second one.
 void showMessage(QWidget* window, const QString& objectName, QMessageBox::Icon icon,
                  const QString& title, const QString& text);
+// Closes the window's message of that name, if one is up: what a later event has made untrue
+// (the results were saved after all) does not stay on the screen.
+void closeMessage(QWidget* window, const QString& objectName);

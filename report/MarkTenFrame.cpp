@@ -166,10 +166,13 @@ void MarkTenFrame::PrintResults_Click()
         *this, QStringLiteral("Results - ") + StudentNameTXT->text());
     setButtonsVisible(true);
     setFixedWidth(px(ClientWidth));
-    if (!failure.isEmpty())
-        showMessage(this, QStringLiteral("PrintFailedMessage"), QMessageBox::Warning,
-                    QStringLiteral("Not Printed"),
-                    QStringLiteral("The results could not be printed: ") + failure);
+    if (failure.isEmpty()) {
+        closeMessage(this, QStringLiteral("PrintFailedMessage"));
+        return;
+    }
+    showMessage(this, QStringLiteral("PrintFailedMessage"), QMessageBox::Warning,
+                QStringLiteral("Not Printed"),
+                QStringLiteral("The results could not be printed: ") + failure);
 }
 
 void MarkTenFrame::SaveResults_Click()
@@ -195,6 +198,7 @@ void MarkTenFrame::SaveResults_Click()
                     QStringLiteral("The results were not saved: ") + failure);
         return;
     }
+    closeMessage(this, QStringLiteral("SaveFailedMessage"));
     openWindow<SaveComplete>();
 }
 

@@ -2,8 +2,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QTextBoundaryFinder>
+
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,9 +37,49 @@ char windows1252Byte(char32_t c)
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
-// The file systems hold names of up to 255 bytes, and the save writes first under the file's
-// name followed by ".XXXXXX".
-constexpr qsizetype kLongestFileName = 255 - 7;
+// A file descriptor that is closed when it goes.
+struct Descriptor
+{
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    // Closes now: some file systems tell of a failed write only here.
+    bool close() { return ::close(std::exchange(fd, -1)) == 0; }
+
+    int fd;
+};
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// On the disk before it takes the earlier file's place; a file system that cannot sync says so
+// with EINVAL, and is taken at its word.
+bool syncToDisk(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
+
+// The file systems hold names of up to 255 bytes; the save writes first under a short name of
+// its own, so the file's name may take them all.
+constexpr qsizetype kLongestFileName = 255;
 
 qsizetype fileNameBytes(const QString& name) { return QFile::encodeName(name).size(); }
 
@@ -117,25 +165,57 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
                          const QByteArray& contents)
 {
     const QString folder = QDir(programFolder).filePath(ResultsFolderName());
+    const QString shownFolder = QDir::toNativeSeparators(folder);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("the folder \"%1\" could not be made.")
-            .arg(QDir::toNativeSeparators(folder));
-
-    // Written beside the old file and put in its place only when complete, so a save that
-    // fails leaves an earlier file of that name as it was.
-    QSaveFile file(QDir(folder).filePath(fileName));
-    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("the folder \"%1\" could not be made.").arg(shownFolder);
+    const auto notMade = [&](int error) {
         return QStringLiteral("the file could not be made in the folder \"%1\" (%2).")
-            .arg(QDir::toNativeSeparators(folder), file.errorString());
-    // commit() alone would rename an empty file over the old one when the disk is full: the
-    // data still waits in the buffer, and a failed flush inside commit() goes unnoticed.
-    const bool written = file.write(contents) == contents.size() && file.flush()
-                         && file.error() == QFileDevice::NoError;
-    if (!written || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+            .arg(shownFolder, qt_error_string(error));
+    };
+
+    // Others may write into a shared results folder, so nothing that stands at the file's name
+    // is ever opened: the file is written under a name of its own, made afresh, and renamed
+    // over the name, which replaces a link there rather than the file it points to. All of it
+    // happens by names inside the folder as opened here; the folder itself may be a link, made
+    // by whoever looks after the program folder.
+    const Descriptor dir(::open(QFile::encodeName(folder).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0)
+        return notMade(errno);
+    const QByteArray name = QFile::encodeName(fileName);
+    struct stat earlier;
+    const bool replacing = fstatat(dir.fd, name.constData(), &earlier, AT_SYMLINK_NOFOLLOW) == 0
+                           && S_ISREG(earlier.st_mode);
+    // an earlier file made read-only is kept
+    if (replacing
+        && faccessat(dir.fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        return notMade(errno);
+
+    // Short, so that the results file's own name may take all the room a name has; hidden, so
+    // that a half-written file does not show among the results.
+    QByteArray temporary;
+    Descriptor file(-1);
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temporary = ".save-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        file.fd = openat(dir.fd, temporary.constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                         replacing ? 0600 : 0666);
+        if (file.fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (file.fd < 0)
+        return notMade(errno);
+    if (replacing)
+        fchmod(file.fd, earlier.st_mode & 0777);
+
+    // A save that fails leaves an earlier file of that name as it was, and no file of its own.
+    const bool written = writeAll(file.fd, contents) && syncToDisk(file.fd) && file.close()
+                         && renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) == 0;
+    if (!written) {
+        const int error = errno;
+        unlinkat(dir.fd, temporary.constData(), 0);
         return QStringLiteral("the file could not be written in the folder \"%1\" (%2).")
-            .arg(QDir::toNativeSeparators(folder), reason);
+            .arg(shownFolder, qt_error_string(error));
     }
     return {};
 }

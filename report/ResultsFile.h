@@ -34,6 +34,7 @@ QByteArray toWindows1252(const QString& text);
 
 // Writes the file into the results folder of programFolder, making the folder when missing.
 // Returns why it could not, in words for the pupil, or an empty text when the file is saved.
-// A failed save leaves an earlier file of the same name as it was.
+// A failed save leaves an earlier file of the same name as it was. Whatever stands at the file's
+// name (a link, a pipe) is replaced, never opened; a folder there is left and the save fails.
 QString WriteResultsFile(const QString& programFolder, const QString& fileName,
                          const QByteArray& contents);

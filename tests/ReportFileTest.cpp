@@ -14,6 +14,7 @@
 
 #include <sys/fsuid.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
@@ -297,19 +298,25 @@ private Q_SLOTS:
         QCOMPARE(FileNamePart(QString("Tab\tEnd\x01\x1f")), QStringLiteral("Tab_End__"));
     }
 
-    // The file systems here hold names of up to 255 bytes, and the save writes first under the
-    // file's name followed by 7 more bytes.
+    // The file systems here hold names of up to 255 bytes.
     void fileNameFitsTheFileSystem_data()
     {
-        // 50 bytes of the file name are not the pupil's: 198 are left
+        // 50 bytes of the file name are not the pupil's: 205 are left
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("shortened");
-        QTest::newRow("198 letters, just fits") << QString(198, u'n') << false;
-        QTest::newRow("199 letters") << QString(199, u'n') << true;
-        QTest::newRow("last letter of two bytes") << QString(197, u'n') + u'ü' << true;
+        QTest::newRow("205 letters: 255 bytes") << QString(205, u'n') << false;
+        QTest::newRow("206 letters: 256 bytes") << QString(206, u'n') << true;
+        QTest::newRow("last letter of two bytes: 255 bytes") << QString(203, u'n') + u'ü' << false;
+        QTest::newRow("last letter of two bytes: 256 bytes") << QString(204, u'n') + u'ü' << true;
+        const QString threeBytes = QString::fromUtf8("日").repeated(68);
+        QTest::newRow("letters of three bytes: 255 bytes") << "n" + threeBytes << false;
+        QTest::newRow("letters of three bytes: 256 bytes") << "nn" + threeBytes << true;
+        const QString fourBytes = QString::fromUtf8("😀").repeated(51);
+        QTest::newRow("beyond 16 bits: 255 bytes") << "n" + fourBytes << false;
+        QTest::newRow("beyond 16 bits: 256 bytes") << "nn" + fourBytes << true;
+        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀").repeated(100) << true;
         QTest::newRow("300 letters") << QString(300, u'n') << true;
         QTest::newRow("letters of two bytes") << QString(200, u'ü') << true;
-        QTest::newRow("beyond 16 bits") << QString::fromUtf8("😀").repeated(100) << true;
         QTest::newRow("accents written apart") << QString::fromUtf8("e\u0301").repeated(150) << true;
         QTest::newRow("made safe") << QStringLiteral("a/b:").repeated(80) << true;
     }
@@ -319,15 +326,19 @@ private Q_SLOTS:
         QFETCH(bool, shortened);
         MarkTenFrame* r = reportAfter(24, name);
 
-        CLICK(r->SaveResults);
-
-        QMessageBox* failed = saveFailedMessage(r);
-        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
-        QVERIFY(findWindow<SaveComplete>());
+        // the second save replaces the first one's file, which needs room for no other name
+        for (int save = 1; save <= 2; ++save) {
+            closeWindow<SaveComplete>();
+            CLICK(r->SaveResults);
+            QMessageBox* failed = saveFailedMessage(r);
+            QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+            QVERIFY(findWindow<SaveComplete>());
+        }
         const QStringList files = savedFiles();
         QCOMPARE(files.size(), 1);
         const QString fileName = files[0];
-        QVERIFY2(QFile::encodeName(fileName).size() + 7 <= 255, qPrintable(fileName));
+        const qsizetype bytes = QFile::encodeName(fileName).size();
+        QVERIFY2(bytes <= 255, qPrintable(fileName));
         const QString head = QStringLiteral("Mental Math Test ");
         const QString tail = "- " + kDate + "- " + kTime + ".txt";
         QVERIFY(fileName.startsWith(head));
@@ -336,6 +347,7 @@ private Q_SLOTS:
         const QString whole = FileNamePart(name);
         if (!shortened) {
             QCOMPARE(namePart, whole);
+            QCOMPARE(bytes, 255);
         } else {
             // the start of the name, cut between two characters as the pupil sees them
             const QRegularExpressionMatch m =
@@ -346,10 +358,10 @@ private Q_SLOTS:
             QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, whole);
             graphemes.setPosition(start.size());
             QVERIFY(graphemes.isAtBoundary());
-            QVERIFY2(QFile::encodeName(fileName).size() > 240, qPrintable(fileName));
+            QVERIFY2(bytes > 255 - 4, qPrintable(fileName));
         }
-        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(fileName));
-        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+        const QByteArray contents = readAll(QDir(resultsFolder()).filePath(fileName));
+        QCOMPARE(contents.left(contents.indexOf("\r\n")),
                  "Ten Frame Practice - " + toWindows1252(name) + "-" + kDate.toLatin1());
     }
 
@@ -406,12 +418,17 @@ private Q_SLOTS:
     {
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
         QVERIFY(QDir().mkpath(resultsFolder()));
+        // readable by the owner's group only, as a teacher may have set it
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser
+                                 | QFile::WriteUser | QFile::ReadGroup;
         {
             QFile old(resultsPath(QStringLiteral("Class")));
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(QByteArray(10000, 'x'));
+            QVERIFY(old.setPermissions(permissions));
         }
         CLICK(r->SaveResults);
+        QCOMPARE(QFile::permissions(resultsPath(QStringLiteral("Class"))), permissions);
         const QByteArray first = readAll(resultsPath(QStringLiteral("Class")));
         QVERIFY(first.startsWith("Ten Frame Practice - Class-"));
         QVERIFY(!first.contains('x'));
@@ -431,6 +448,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only folder") << "read-only" << "could not be made in the folder";
+        QTest::newRow("read-only earlier file")
+            << "read-only file" << "could not be made in the folder";
         QTest::newRow("folder blocked by a file") << "blocked" << "ZidEviviZuruDezez\" could not be made";
     }
     void failedSaveTellsWhyAndKeepsTheEarlierFile()
@@ -446,17 +465,23 @@ private Q_SLOTS:
         } else {
             QVERIFY(QDir().mkpath(resultsFolder()));
         }
-        if (fault == QLatin1String("read-only")) {
+        const bool readOnly = fault.startsWith(QLatin1String("read-only"));
+        if (readOnly) {
             QFile old(resultsPath(pupil));
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(earlier);
             old.close();
-            QVERIFY(QFile::setPermissions(resultsFolder(), QFile::Permissions(0x5555)));
+            if (fault == QLatin1String("read-only file")) {
+                QVERIFY(QFile::setPermissions(resultsFolder(), QFile::Permissions(0x7777)));
+                QVERIFY(old.setPermissions(QFile::Permissions(0x4444)));
+            } else {
+                QVERIFY(QFile::setPermissions(resultsFolder(), QFile::Permissions(0x5555)));
+            }
         }
 
         {
             std::optional<OrdinaryUser> user;
-            if (fault == QLatin1String("read-only")) {
+            if (readOnly) {
                 user.emplace();
                 QVERIFY2(user->dropped(), "could not take the rights of an ordinary user");
             }
@@ -471,10 +496,125 @@ private Q_SLOTS:
         QVERIFY(message->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY2(message->text().startsWith(QStringLiteral("The results were not saved: ")),
                  qPrintable(message->text()));
-        if (fault == QLatin1String("read-only")) {
+        if (readOnly) {
             QCOMPARE(readAll(resultsPath(pupil)), earlier);
             QCOMPARE(savedFiles().size(), 1);
         }
+    }
+
+    // Whatever stands at the file's name in the results folder, the save writes inside the
+    // folder only: a link there is replaced by the file, never written through.
+    void saveNeverWritesThroughTheFileName_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("link to a file outside") << "link to a file" << true;
+        QTest::newRow("dangling link") << "dangling link" << true;
+        QTest::newRow("link to a folder outside") << "link to a folder" << true;
+        QTest::newRow("FIFO, no reader") << "fifo" << true;
+        QTest::newRow("folder") << "folder" << false;
+    }
+    void saveNeverWritesThroughTheFileName()
+    {
+        QFETCH(QString, thing);
+        QFETCH(bool, saved);
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+        const QByteArray victimBytes("a file that is not the program's\n");
+        {
+            QFile f(victim);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(victimBytes);
+        }
+        QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("folder")));
+        const auto outside = [&] {
+            QStringList seen;
+            QDirIterator it(elsewhere.path(), QDir::AllEntries | QDir::Hidden | QDir::System
+                                                  | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                seen << path + QLatin1Char(' ') + QString::fromLatin1(readAll(path).toHex());
+            }
+            seen.sort();
+            return seen;
+        };
+        const QStringList outsideBefore = outside();
+
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Ada"));
+        QVERIFY(QDir().mkpath(resultsFolder()));
+        const QString name = resultsPath(QStringLiteral("Ada"));
+        const QByteArray at = QFile::encodeName(name);
+        if (thing == QLatin1String("link to a file"))
+            QVERIFY(QFile::link(victim, name));
+        else if (thing == QLatin1String("dangling link"))
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("made.txt")), name));
+        else if (thing == QLatin1String("link to a folder"))
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("folder")), name));
+        else if (thing == QLatin1String("fifo"))
+            QCOMPARE(mkfifo(at.constData(), 0666), 0);
+        else
+            QVERIFY(QDir().mkdir(name));
+
+        CLICK(r->SaveResults);
+
+        QCOMPARE(outside(), outsideBefore);
+        QMessageBox* failed = saveFailedMessage(r);
+        struct stat st;
+        QCOMPARE(lstat(at.constData(), &st), 0);
+        if (saved) {
+            QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+            QVERIFY(findWindow<SaveComplete>());
+            QVERIFY(S_ISREG(st.st_mode));
+            QVERIFY(readAll(name).startsWith("Ten Frame Practice - Ada-"));
+        } else {
+            QVERIFY(failed);
+            QVERIFY(!findWindow<SaveComplete>());
+            QVERIFY(S_ISDIR(st.st_mode));
+        }
+        // and nothing else is left in the folder
+        QCOMPARE(QDir(resultsFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                 | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(name).fileName()});
+    }
+
+    // The results folder itself may be a link, put there by whoever looks after the program
+    // folder: the file is saved in the folder it leads to.
+    void aResultsFolderThatIsALinkIsFollowed()
+    {
+        QTemporaryDir shared;
+        QVERIFY(shared.isValid());
+        QVERIFY(QFile::link(shared.path(), resultsFolder()));
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Ada"));
+        CLICK(r->SaveResults);
+        QVERIFY(findWindow<SaveComplete>());
+        const QString fileName = QFileInfo(resultsPath(QStringLiteral("Ada"))).fileName();
+        QVERIFY(readAll(QDir(shared.path()).filePath(fileName))
+                    .startsWith("Ten Frame Practice - Ada-"));
+    }
+
+    // The screen never says both "Results Saved" and that the results were not saved.
+    void aSaveThatWorksTakesAwayTheNotSavedMessage()
+    {
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+        {
+            QFile blocker(resultsFolder());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        CLICK(r->SaveResults);
+        QPointer<QMessageBox> failed = saveFailedMessage(r);
+        QVERIFY(failed);
+        QVERIFY(failed->isVisible());
+
+        QVERIFY(QFile::remove(resultsFolder()));
+        CLICK(r->SaveResults);
+
+        QVERIFY(findWindow<SaveComplete>());
+        QVERIFY(findWindow<SaveComplete>()->isVisible());
+        QVERIFY(!failed || !failed->isVisible());
+        QTRY_VERIFY(!failed);
+        QVERIFY(readAll(resultsPath(QStringLiteral("Class"))).startsWith("Ten Frame Practice - "));
     }
 
     void fullDiskKeepsTheEarlierFile()

@@ -101,6 +101,26 @@ private Q_SLOTS:
         }
     }
 
+    // Printed after all: the message that it was not printed goes. The first print goes to the
+    // program's own printer, which finds none here.
+    void aPrintThatWorksTakesAwayTheNotPrintedMessage()
+    {
+        QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer is set up here");
+        practiceAfter(3)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        CLICK(r->PrintResults);
+        QPointer<QMessageBox> failed = printFailedMessage(r);
+        QVERIFY(failed);
+        QVERIFY(failed->isVisible());
+
+        FakePrinter printer;
+        CLICK(r->PrintResults);
+
+        QCOMPARE(printer.jobs.size(), 1);
+        QVERIFY(!failed || !failed->isVisible());
+        QTRY_VERIFY(!failed);
+    }
+
     void twoPrintsGiveTheSamePage()
     {
         FakePrinter printer;
