@@ -1,5 +1,7 @@
 #include "report/ResultsFile.h"
 
+#include "report/CodePage.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRandomGenerator>
@@ -14,26 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Windows-1252 bytes 0x80 to 0x9F; 0 where the code page leaves the byte undefined, in which
-// case the byte stands for the control character of the same number.
-constexpr std::array<char16_t, 32> kHighControls{
-    u'\u20AC', 0,         u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', 0,         u'\u017D', 0,
-    0,         u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', 0,         u'\u017E', u'\u0178'};
-
-char windows1252Byte(char32_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        const char32_t mapped = kHighControls[i] ? kHighControls[i] : char32_t(0x80 + i);
-        if (c == mapped)
-            return char(0x80 + i);
-    }
-    return '?';
-}
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
@@ -104,15 +86,7 @@ QString shortenedNamePart(const QString& namePart, const QString& pupilName, qsi
 
 } // namespace
 
-QByteArray toWindows1252(const QString& text)
-{
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    // by code point, so a character beyond the first 65536 becomes one "?", not two
-    for (char32_t c : text.toUcs4())
-        bytes.append(windows1252Byte(c));
-    return bytes;
-}
+QByteArray toWindows1252(const QString& text) { return toCodePage(text, 1252); }
 
 QString FileNamePart(const QString& pupilName)
 {
@@ -155,9 +129,10 @@ QByteArray ResultsFileContents(const ResultsReport& report)
         lines << c[0] + blanks(9) + c[1] + blanks(16) + c[2] + blanks(13) + c[3]
                      + blanks(row < 10 ? 13 : 12) + c[4];
     }
+    const int codePage = AnsiCodePage(QLocale());
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += toWindows1252(line) + "\r\n";
+        bytes += toCodePage(line, codePage) + "\r\n";
     return bytes;
 }
 

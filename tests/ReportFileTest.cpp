@@ -1,11 +1,14 @@
 #include "ReportFixture.h"
 
 #include "app/ProgramFolder.h"
+#include "report/CodePage.h"
+#include "report/CodePageTables.h"
 #include "report/ResultsFile.h"
 #include "report/SaveComplete.h"
 
 #include <QClipboard>
 #include <QMessageBox>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <QtTest>
@@ -412,6 +415,162 @@ private Q_SLOTS:
         CLICK(r->SaveResults);
         const QByteArray file = readAll(resultsPath(FileNamePart(text)));
         QCOMPARE(file.left(file.indexOf("\r\n")), "Ten Frame Practice - " + bytes + "-" + kDate.toLatin1());
+    }
+
+    // The day and month names come from the program's locale, and so does the code page: a
+    // reader on a system of that language finds the names and the date as they were shown.
+    void fileIsInTheCodePageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("nameBytes");
+        QTest::addColumn<QByteArray>("dateBytes"); // Friday, 4 May 2012
+        const QByteArray turkishDate("Cuma May\xFDs 4 2012");
+        const QByteArray russianDate("\xEF\xFF\xF2\xED\xE8\xF6\xE0 \xEC\xE0\xFF 4 2012");
+        const QByteArray hebrewDate("\xE9\xE5\xED \xF9\xE9\xF9\xE9 \xEE\xE0\xE9 4 2012");
+        const QByteArray vietnameseDate("Th\xFD\xEC S\xE1u th\xE1ng 5 4 2012");
+        QTest::newRow("Turkish, 1254") << "tr_TR" << QStringLiteral("Işıl")
+            << QByteArray("I\xFE\xFDl") << turkishDate;
+        QTest::newRow("Polish, 1250") << "pl_PL" << QStringLiteral("Łucja")
+            << QByteArray("\xA3ucja") << QByteArray("pi\xB9tek maja 4 2012");
+        QTest::newRow("Czech, 1250") << "cs_CZ" << QStringLiteral("Jiří")
+            << QByteArray("Ji\xF8\xED") << QByteArray("p\xE1tek kv\xECtna 4 2012");
+        QTest::newRow("Serbian in Latin letters, 1250")
+            << "sr_Latn_RS" << QStringLiteral("Đorđe Ćirić")
+            << QByteArray("\xD0or\xF0" "e \xC6iri\xE6") << QByteArray("petak maj 4 2012");
+        QTest::newRow("Serbian, 1251") << "sr_RS" << QStringLiteral("Ђорђе Ћирић")
+            << QByteArray("\x80\xEE\xF0\x90\xE5 \x8E\xE8\xF0\xE8\x9E")
+            << QByteArray("\xEF\xE5\xF2\xE0\xEA \xEC\xE0\xBC 4 2012");
+        QTest::newRow("Russian, 1251") << "ru_RU" << QStringLiteral("Борис")
+            << QByteArray("\xC1\xEE\xF0\xE8\xF1") << russianDate;
+        // the day's name has a modifier apostrophe (U+02BC), which the page lacks
+        QTest::newRow("Ukrainian, 1251") << "uk_UA" << QStringLiteral("Ґалина Їжак")
+            << QByteArray("\xA5\xE0\xEB\xE8\xED\xE0 \xAF\xE6\xE0\xEA")
+            << QByteArray("\xEF?\xFF\xF2\xED\xE8\xF6\xFF \xF2\xF0\xE0\xE2\xED\xFF 4 2012");
+        QTest::newRow("Greek, 1253") << "el_GR" << QStringLiteral("Νίκος")
+            << QByteArray("\xCD\xDF\xEA\xEF\xF2")
+            << QByteArray("\xD0\xE1\xF1\xE1\xF3\xEA\xE5\xF5\xDE \xCC\xE1\xC0\xEF\xF5 4 2012");
+        QTest::newRow("Hebrew, 1255") << "he_IL" << QStringLiteral("נועה")
+            << QByteArray("\xF0\xE5\xF2\xE4") << hebrewDate;
+        // sin with its dot as one character: the page has the letter and the dot apart
+        QTest::newRow("Hebrew, letter and point") << "he_IL" << QStringLiteral("\uFB2Bרה")
+            << QByteArray("\xF9\xD2\xF8\xE4") << hebrewDate;
+        QTest::newRow("Arabic, 1256") << "ar_EG" << QStringLiteral("ليلى")
+            << QByteArray("\xE1\xED\xE1\xEC")
+            << QByteArray("\xC7\xE1\xCC\xE3\xDA\xC9 \xE3\xC7\xED\xE6 4 2012");
+        QTest::newRow("Lithuanian, 1257") << "lt_LT" << QStringLiteral("Žygimantas Ąžuolas")
+            << QByteArray("\xDEygimantas \xC0\xFEuolas")
+            << QByteArray("penktadienis gegu\xFE\xEBs 4 2012");
+        // The page holds the tones as combining marks and the letters with other accents whole.
+        QTest::newRow("Vietnamese, 1258") << "vi_VN" << QStringLiteral("Nguyễn Thị Ánh")
+            << QByteArray("Nguy\xEA\xDEn Thi\xF2 \xC1nh") << vietnameseDate;
+        // s with a dot below and one above: the page has the first dot but not the second
+        QTest::newRow("Vietnamese, lacking in the page") << "vi_VN" << QStringLiteral("A\u1E69a")
+            << QByteArray("A?a") << vietnameseDate;
+        QTest::newRow("Thai, 874") << "th_TH" << QStringLiteral("สมชาย")
+            << QByteArray("\xCA\xC1\xAA\xD2\xC2")
+            << QByteArray("\xC7\xD1\xB9\xC8\xD8\xA1\xC3\xEC \xBE\xC4\xC9\xC0\xD2\xA4\xC1 4 2012");
+        QTest::newRow("German, 1252") << "de_DE" << QStringLiteral("Jürgen")
+            << QByteArray("J\xFCrgen") << QByteArray("Freitag Mai 4 2012");
+        QTest::newRow("English, 1252") << "en_US" << QStringLiteral("Zoë")
+            << QByteArray("Zo\xEB") << QByteArray("Friday May 4 2012");
+        QTest::newRow("Japanese, 1252") << "ja_JP" << QStringLiteral("花子")
+            << QByteArray("??") << QByteArray("??? 5? 4 2012");
+        QTest::newRow("lacking in the page") << "tr_TR" << QStringLiteral("Łucja")
+            << QByteArray("?ucja") << turkishDate;
+        QTest::newRow("beyond 16 bits") << "ru_RU" << QStringLiteral("Борис😀")
+            << QByteArray("\xC1\xEE\xF0\xE8\xF1?") << russianDate;
+    }
+    void fileIsInTheCodePageOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, nameBytes);
+        QFETCH(QByteArray, dateBytes);
+        QLocale::setDefault(QLocale(locale));
+        MarkTenFrame* r = reportAfter(24, name);
+
+        CLICK(r->SaveResults);
+
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(files[0]));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + nameBytes + "-" + dateBytes);
+        // the layout is the same in every page
+        QCOMPARE(bytes.count("\r\n"), 30);
+        QVERIFY(bytes.contains("\r\n" + kRecordLines[0] + "\r\n"));
+    }
+
+    // The script decides where all its languages share a page; in Latin letters, the language.
+    void codePageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Bosnian") << "bs_BA" << 1250;
+        QTest::newRow("Bosnian in Cyrillic") << "bs_Cyrl_BA" << 1251;
+        QTest::newRow("Azerbaijani") << "az_AZ" << 1254;
+        QTest::newRow("Azerbaijani in Cyrillic") << "az_Cyrl_AZ" << 1251;
+        QTest::newRow("Uzbek") << "uz_UZ" << 1254;
+        QTest::newRow("Uzbek in Cyrillic") << "uz_Cyrl_UZ" << 1251;
+        QTest::newRow("Uzbek in Arabic") << "uz_Arab_AF" << 1256;
+        QTest::newRow("Hungarian") << "hu_HU" << 1250;
+        QTest::newRow("Romanian") << "ro_RO" << 1250;
+        QTest::newRow("Albanian") << "sq_AL" << 1250;
+        QTest::newRow("Belarusian") << "be_BY" << 1251;
+        QTest::newRow("Bulgarian") << "bg_BG" << 1251;
+        QTest::newRow("Kazakh") << "kk_KZ" << 1251;
+        QTest::newRow("Mongolian") << "mn_MN" << 1251;
+        QTest::newRow("Mongolian in its own script") << "mn_Mong_CN" << 1252;
+        QTest::newRow("Persian") << "fa_IR" << 1256;
+        QTest::newRow("Urdu") << "ur_PK" << 1256;
+        QTest::newRow("Punjabi in Arabic") << "pa_Arab_PK" << 1256;
+        QTest::newRow("Punjabi in Gurmukhi") << "pa_IN" << 1252;
+        QTest::newRow("Yiddish") << "yi_001" << 1255;
+        QTest::newRow("Estonian") << "et_EE" << 1257;
+        QTest::newRow("Latvian") << "lv_LV" << 1257;
+        QTest::newRow("Chinese") << "zh_CN" << 1252;
+        QTest::newRow("Korean") << "ko_KR" << 1252;
+        QTest::newRow("French") << "fr_FR" << 1252;
+        QTest::newRow("C") << "C" << 1252;
+    }
+    void codePageOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, page);
+        QCOMPARE(AnsiCodePage(QLocale(locale)), page);
+    }
+
+    // Every byte our tables name, the system's character-set library names alike, and the
+    // character goes back to that byte.
+    void codePagesAgreeWithTheSystemsConverter_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < CodePages::UpperHalves.size(); ++i)
+            QTest::newRow(qPrintable(QString::number(CodePages::UpperHalves[i].page))) << int(i);
+    }
+    void codePagesAgreeWithTheSystemsConverter()
+    {
+        QFETCH(int, index);
+        const CodePages::UpperHalf& half = CodePages::UpperHalves[index];
+        QStringDecoder decoder(qPrintable(QStringLiteral("windows-%1").arg(half.page)));
+        if (!decoder.isValid())
+            QSKIP("this Qt has no converter for the Windows code pages");
+        QStringList differing;
+        int named = 0;
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char16_t ours = half.characters[b - 0x80];
+            if (ours == 0)
+                continue;
+            ++named;
+            const QByteArray byte(1, char(b));
+            const QString theirs = decoder.decode(byte);
+            if (theirs != QChar(ours) || toCodePage(theirs, half.page) != byte)
+                differing << QString::number(b, 16);
+        }
+        QCOMPARE(differing.join(QLatin1Char(' ')), QString()); // the bytes that differ
+        // and it leaves few bytes out: Hebrew's page, the most, 11
+        QVERIFY(named >= 117);
     }
 
     void saveReplacesAnEarlierFileWhole()

@@ -1,0 +1,83 @@
+#include "report/CodePage.h"
+
+#include "report/CodePageTables.h"
+
+#include <optional>
+
+namespace {
+
+const CodePages::UpperHalf& upperHalf(int codePage)
+{
+    for (const CodePages::UpperHalf& half : CodePages::UpperHalves)
+        if (half.page == codePage)
+            return half;
+    Q_ASSERT_X(false, "toCodePage", "a code page without a table");
+    return upperHalf(CodePages::FallbackPage);
+}
+
+std::optional<char> byteFor(char32_t c, const CodePages::UpperHalf& half)
+{
+    if (c < 0x80)
+        return char(c);
+    for (std::size_t i = 0; i < half.characters.size(); ++i)
+        if (half.characters[i] == c)
+            return char(0x80 + i);
+    return std::nullopt;
+}
+
+// The letter the page lacks as the letter without the marks that the page holds apart, followed
+// by those marks; nothing where that is not written wholly in the page either.
+QByteArray inParts(char32_t c, const CodePages::UpperHalf& half)
+{
+    QString letter;
+    QByteArray marks;
+    const QString whole = QStringView(QChar::fromUcs4(c)).toString();
+    for (char32_t part : whole.normalized(QString::NormalizationForm_D).toUcs4()) {
+        const std::optional<char> mark =
+            QChar::combiningClass(part) != 0 ? byteFor(part, half) : std::nullopt;
+        if (mark)
+            marks += *mark;
+        else
+            letter += QChar::fromUcs4(part);
+    }
+    if (marks.isEmpty())
+        return {};
+    QByteArray bytes;
+    for (char32_t rest : letter.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const std::optional<char> b = byteFor(rest, half);
+        if (!b)
+            return {};
+        bytes += *b;
+    }
+    return bytes + marks;
+}
+
+} // namespace
+
+int AnsiCodePage(const QLocale& locale)
+{
+    for (const auto& s : CodePages::ScriptPages)
+        if (s.script == locale.script())
+            return s.page;
+    for (const auto& l : CodePages::LanguagePages)
+        if (l.language == locale.language())
+            return l.page;
+    return CodePages::FallbackPage;
+}
+
+QByteArray toCodePage(const QString& text, int codePage)
+{
+    const CodePages::UpperHalf& half = upperHalf(codePage);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    // by code point, so a character beyond the first 65536 becomes one "?", not two
+    for (char32_t c : text.toUcs4()) {
+        if (const std::optional<char> b = byteFor(c, half)) {
+            bytes += *b;
+            continue;
+        }
+        const QByteArray parts = inParts(c, half);
+        bytes += parts.isEmpty() ? QByteArray("?") : parts;
+    }
+    return bytes;
+}

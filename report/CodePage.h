@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+// The single-byte Windows code page that a system in this locale has as its ANSI code page:
+// 1250 to 1258 or 874, and 1252 where the locale's own has two bytes a character or none.
+int AnsiCodePage(const QLocale& locale);
+
+// One byte per character in codePage (one of AnsiCodePage's); a character the page lacks becomes
+// "?". A letter that the page holds only as a letter and combining marks, as Windows-1258 holds
+// Vietnamese tones and Windows-1255 Hebrew points, is written so.
+QByteArray toCodePage(const QString& text, int codePage);
