@@ -122,7 +122,8 @@ private Q_SLOTS:
             Windows::closeAll();
         }
         // the sound comes back once the server goes on
-        QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\BACK.WAV")); }) > 500);
+        QString account;
+        QVERIFY2(playsAloud(QStringLiteral("\\BACK.WAV"), 500, &account), qPrintable(account));
     }
 
     void noWindowWaitsWhileTheServerIsFrozenInPlay()
@@ -136,7 +137,8 @@ private Q_SLOTS:
             QVERIFY(findWindow<TenFrameAct>());
             Windows::closeAll();
         }
-        QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\BACK.WAV")); }) > 500);
+        QString account;
+        QVERIFY2(playsAloud(QStringLiteral("\\BACK.WAV"), 500, &account), qPrintable(account));
     }
 };
 

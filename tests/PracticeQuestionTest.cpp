@@ -3,6 +3,8 @@
 #include "practice/AreYouSureTenFrame.h"
 #include "report/MarkTenFrame.h"
 
+#include <memory>
+
 using namespace practice;
 
 namespace {
@@ -60,37 +62,39 @@ private Q_SLOTS:
         QCOMPARE(items(p->Qlist), QStringList{"x"} + pool);
     }
 
-    void shuffleIsTwoPassesOfSwapsOverTheWholePool_data()
+    void shuffleKeepsThePoolAndFollowsTheTimeOfDay_data()
     {
         QTest::addColumn<QStringList>("pool");
-        // the order the two passes give at kMorning, fixed by the seed and the generator
-        QTest::addColumn<QStringList>("shuffled");
-        QTest::newRow("empty") << QStringList{} << QStringList{};
-        QTest::newRow("one") << QStringList{"42"} << QStringList{"42"};
-        QTest::newRow("two") << QStringList{"10", "11"} << QStringList{"11", "10"};
-        QTest::newRow("Hard") << decimalRange(58, 80) << QStringList{
-            "58", "59", "69", "74", "78", "73", "67", "68", "72", "79", "76", "62", "75", "70",
-            "71", "64", "63", "66", "65", "80", "60", "77", "61"};
-        QTest::newRow("All") << decimalRange(10, 80) << QStringList{
-            "55", "65", "17", "72", "27", "71", "30", "14", "74", "26", "48", "68", "15", "22",
-            "61", "77", "32", "31", "60", "20", "47", "10", "21", "36", "40", "28", "56", "69",
-            "76", "24", "13", "19", "58", "63", "73", "46", "29", "64", "41", "80", "39", "75",
-            "45", "44", "79", "53", "67", "62", "33", "54", "70", "35", "12", "25", "59", "11",
-            "49", "52", "66", "34", "50", "78", "16", "18", "51", "37", "23", "43", "57", "38", "42"};
+        QTest::newRow("empty") << QStringList{};
+        QTest::newRow("one") << QStringList{"42"};
+        QTest::newRow("two") << QStringList{"10", "11"};
+        QTest::newRow("Hard") << decimalRange(58, 80);
+        QTest::newRow("All") << decimalRange(10, 80);
     }
-    void shuffleIsTwoPassesOfSwapsOverTheWholePool()
+    void shuffleKeepsThePoolAndFollowsTheTimeOfDay()
     {
         QFETCH(QStringList, pool);
-        QFETCH(QStringList, shuffled);
-        setClockForTesting([] { return kMorning; });
+        // the clock may still be read as the window closes, after this function
+        auto now = std::make_shared<QDateTime>(kMorning);
+        setClockForTesting([now] { return *now; });
         TenFrameAct* p = openWindow<TenFrameAct>();
-        setPool(p, pool);
-        p->RandomizeQuestions();
-        QCOMPARE(items(p->Qlist), shuffled);
-        // every shuffle seeds afresh from the time of day
-        setPool(p, pool);
-        p->RandomizeQuestions();
-        QCOMPARE(items(p->Qlist), shuffled);
+        auto shuffle = [&](const QDateTime& at) {
+            *now = at;
+            setPool(p, pool);
+            p->RandomizeQuestions();
+            return items(p->Qlist);
+        };
+        const QStringList shuffled = shuffle(kMorning);
+        // every number of the pool, once
+        QStringList numbers = shuffled;
+        numbers.sort();
+        QCOMPARE(numbers, pool);
+        // every shuffle seeds afresh from the time of day, whatever the date
+        QCOMPARE(shuffle(kMorning.addDays(1)), shuffled);
+        if (pool.size() > 2) {
+            QVERIFY(shuffled != pool);
+            QVERIFY(shuffle(kMorning.addMSecs(1)) != shuffled);
+        }
     }
 
     void drawTakesTheNextValueAfterItsShuffle()
@@ -102,8 +106,9 @@ private Q_SLOTS:
         p->AnsTXT->setText("7");
         p->GetQuestion();
 
-        // the draw at kMorning, the generator's next value after its shuffle, and the pool it
-        // leaves
+        // The one draw checked number by number: at a given moment, the number asked and the
+        // order the rest of the pool is left in follow from every step of the two passes of
+        // swaps over the whole pool and of the draw after them.
         const QString asked = QStringLiteral("43");
         const QStringList expected = QStringList{
             "36", "35", "56", "34", "46", "50", "45", "39", "48", "57", "55", "53", "37", "41",

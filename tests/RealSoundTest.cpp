@@ -5,6 +5,8 @@
 
 #include "app/ProgramFolder.h"
 
+#include <QTemporaryDir>
+
 #include <sys/stat.h>
 
 class RealSoundTest : public QObject
@@ -21,16 +23,23 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { setProgramFolder({}); }
 
-    void silenceWhenNothingPlays() { QVERIFY(loudnessWhile([] {}) < 50); }
+    void silenceWhenNothingPlays()
+    {
+        SinkRecording sink;
+        QVERIFY2(sink.start(), qPrintable(sink.account()));
+        QVERIFY2(sink.staysQuiet(50), qPrintable(sink.account()));
+    }
 
     void theWelcomeIsHeard()
     {
-        QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\BACK.WAV")); }) > 500);
+        QString account;
+        QVERIFY2(playsAloud(QStringLiteral("\\BACK.WAV"), 500, &account), qPrintable(account));
     }
 
     void aMissingFileGivesTheDefaultSound()
     {
-        QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\NOSUCH.WAV")); }) > 300);
+        QString account;
+        QVERIFY2(playsAloud(QStringLiteral("\\NOSUCH.WAV"), 300, &account), qPrintable(account));
     }
 
     void aFifoInPlaceOfASoundGivesTheDefaultSound()
@@ -41,19 +50,20 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("BACK.WAV"))).constData(), 0600) == 0);
         setProgramFolder(dir.path());
-        QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\BACK.WAV")); }) > 300);
+        QString account;
+        QVERIFY2(playsAloud(QStringLiteral("\\BACK.WAV"), 300, &account), qPrintable(account));
         // and the player goes on with the next sound
         setProgramFolder(qEnvironmentVariable("TENFRAME_BUILD_DIR"));
-        QVERIFY(loudnessWhile([] { PlaySoundFile(QStringLiteral("\\BACK.WAV")); }) > 500);
+        QVERIFY2(playsAloud(QStringLiteral("\\BACK.WAV"), 500, &account), qPrintable(account));
     }
 
     void stopSilencesAtOnce()
     {
-        const double level = loudnessWhile([] {
-            PlaySoundFile(QStringLiteral("\\BACK.WAV"));
-            StopSound();
-        });
-        QVERIFY2(level < 200, qPrintable(QString::number(level)));
+        SinkRecording sink;
+        QVERIFY2(sink.start(), qPrintable(sink.account()));
+        PlaySoundFile(QStringLiteral("\\BACK.WAV"));
+        StopSound();
+        QVERIFY2(sink.staysQuiet(200), qPrintable(sink.account()));
     }
 };
 

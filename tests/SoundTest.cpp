@@ -23,6 +23,14 @@ struct WavInfo
     QByteArray data;
 };
 
+QStringList soundTable()
+{
+    QStringList files;
+    for (const SoundRecipe& sound : kSounds)
+        files << QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size()));
+    return files;
+}
+
 WavInfo readWav(const QString& path)
 {
     WavInfo info;
@@ -65,12 +73,17 @@ private Q_SLOTS:
     void everySoundIsMadeBesideTheProgram_data()
     {
         QTest::addColumn<QString>("file");
-        for (const SoundRecipe& sound : kSounds)
-            QTest::newRow(sound.file.data()) << QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size()));
+        // the names the windows ask for
+        for (const char* file : {"BACK.WAV", "MAINCLICK.WAV", "POP.WAV", "OPEN.WAV", "ADD1.WAV",
+                                 "SKILLSELECT.WAV", "CLASSSELECT.WAV"})
+            QTest::newRow(file) << QString::fromLatin1(file);
     }
     void everySoundIsMadeBesideTheProgram()
     {
         QFETCH(QString, file);
+        // The table is what the build makes the files from and the player loads: a file left in
+        // the build folder by an earlier build would not show a sound gone from it.
+        QVERIFY2(soundTable().contains(file), qPrintable(file + QStringLiteral(" is not in the table")));
         const WavInfo wav = readWav(buildDir() + QLatin1Char('/') + file);
         QVERIFY2(wav.ok, qPrintable(file));
         QCOMPARE(wav.channels, 1);
