@@ -9,6 +9,21 @@ set -euo pipefail
 
 printer=PDF
 
+# Ends the server of the folder, if it runs, and removes the folder.
+stop_server() {
+  local dir=$1 pid
+  if [[ -f "$dir/cupsd.pid" ]]; then
+    pid=$(cat "$dir/cupsd.pid")
+    kill "$pid" 2>/dev/null || true
+    # gone, or a zombie that its new parent has yet to collect
+    for _ in $(seq 100); do
+      [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]] || break
+      sleep 0.1
+    done
+  fi
+  rm -rf "$dir"
+}
+
 case "${1:-}" in
 start)
   dir=$(mktemp -d /tmp/tenframe-cups.XXXXXX)
@@ -18,8 +33,8 @@ start)
     ln -s "/usr/lib/cups/$sub" "$dir/bin/$sub"
   done
   # Copies each job as it comes, a PDF from the print dialogue of Qt, into the folder of its
-  # device URI. Readable by its owner only: run by a root server, it runs as root too, so that
-  # it may write into this run's folder.
+  # device URI. Kept to its owner (mode 700): a server run by root then runs it as root too, so
+  # that it may write into this run's folder, which only its owner may enter.
   cat >"$dir/bin/backend/tenframe" <<'EOF'
 #!/bin/sh
 [ $# -eq 0 ] && { echo 'direct tenframe "Unknown" "Folder of the test run"'; exit 0; }
@@ -73,16 +88,14 @@ EOF
     lpstat -r 2>/dev/null | grep -q "is running" && break
     sleep 0.1
   done
-  if ! lpstat -r 2>/dev/null | grep -q "is running"; then
-    echo "cups.sh: the print server did not start:" >&2
+  # A queue without a driver: the job's PDF reaches the backend as it is.
+  if ! lpstat -r 2>/dev/null | grep -q "is running" \
+     || ! lpadmin -p "$printer" -v "tenframe:$dir/printed" -E >&2 || ! lpadmin -d "$printer" >&2; then
+    echo "cups.sh: the print server did not start, or took no printer:" >&2
     cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
-    kill "$(cat "$dir/cupsd.pid")" 2>/dev/null || true
-    rm -rf "$dir"
+    stop_server "$dir"
     exit 1
   fi
-  # A queue without a driver: the job's PDF reaches the backend as it is.
-  lpadmin -p "$printer" -v "tenframe:$dir/printed" -E
-  lpadmin -d "$printer"
   # CUPS_SERVERROOT keeps the machine's client settings (a default printer of its own) away;
   # PRINTER and LPDEST would name another default.
   echo "export TENFRAME_CUPS_DIR='$dir' CUPS_SERVER='$dir/cups.sock' CUPS_SERVERROOT='$dir/conf'" \
@@ -91,16 +104,7 @@ EOF
 stop)
   dir="${TENFRAME_CUPS_DIR:-}"
   [[ -n "$dir" && -d "$dir" ]] || exit 0
-  if [[ -f "$dir/cupsd.pid" ]]; then
-    pid=$(cat "$dir/cupsd.pid")
-    kill "$pid" 2>/dev/null || true
-    # gone, or a zombie that its new parent has yet to collect
-    for _ in $(seq 100); do
-      [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]] || break
-      sleep 0.1
-    done
-  fi
-  rm -rf "$dir"
+  stop_server "$dir"
   ;;
 *)
   echo "usage: cups.sh start|stop" >&2
