@@ -573,7 +573,10 @@ class MonkeyTest : public QObject
 private Q_SLOTS:
     void randomEventsKeepEveryRule()
     {
-        const quint64 seed = numberFromEnvironment("TENFRAME_MONKEY_SEED", QRandomGenerator::system()->generate64());
+        // CTest gives the suite's fixed seed as the default, so that a seed of the caller's wins.
+        const quint64 seed = numberFromEnvironment(
+            "TENFRAME_MONKEY_SEED",
+            numberFromEnvironment("TENFRAME_MONKEY_DEFAULT_SEED", QRandomGenerator::system()->generate64()));
         const quint64 events = numberFromEnvironment("TENFRAME_MONKEY_EVENTS", 20000);
         qInfo("monkey: seed %llu, %llu events (TENFRAME_MONKEY_SEED and TENFRAME_MONKEY_EVENTS replay it)",
               seed, events);

@@ -8,9 +8,9 @@
 
 using namespace ReportFixture;
 
-// Prints the report on a real print server: CUPS with the cups-pdf printer "PDF" as the
-// default, as tools/test.sh sets it up. The page comes back as a PDF file holding a picture,
-// which is compared with the window's own picture.
+// Prints the report on a real print server: a private CUPS server whose default printer "PDF"
+// leaves each job's PDF file in a folder, as tools/cups.sh sets it up. The page comes back as a
+// PDF file holding a picture, which is compared with the window's own picture.
 namespace {
 
 const QString kPrinter = QStringLiteral("PDF");
@@ -71,15 +71,16 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // The test refuses jobs on its printer: never on one of the machine's.
+        m_outFolder = qEnvironmentVariable("TENFRAME_PDF_DIR");
+        if (m_outFolder.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+            QFAIL("The print test needs a private CUPS server named by CUPS_SERVER, and "
+                  "TENFRAME_PDF_DIR naming the folder where its printer leaves the PDF files. "
+                  "tools/test.sh starts one; by hand: eval \"$(bash tools/cups.sh start)\", "
+                  "and bash tools/cups.sh stop afterwards.");
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         if (printer.printerName() != kPrinter)
-            QFAIL("The print test needs a CUPS server whose default printer is the cups-pdf "
-                  "printer \"PDF\". tools/test.sh starts one; by hand: tools/cups.sh start, and "
-                  "export TENFRAME_PDF_DIR=$(tools/cups.sh outdir).");
-        m_outFolder = qEnvironmentVariable("TENFRAME_PDF_DIR");
-        if (m_outFolder.isEmpty())
-            QFAIL("TENFRAME_PDF_DIR must name the folder where the PDF printer leaves its files "
-                  "(tools/cups.sh outdir tells it).");
+            QFAIL("The print server named by CUPS_SERVER has no default printer \"PDF\".");
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QFAIL("pdfinfo and pdftoppm (poppler-utils) are needed to read the printed page.");
@@ -109,8 +110,8 @@ private Q_SLOTS:
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
         QCOMPARE(r->width(), 840);
 
-        // cups-pdf writes the file some time after the job is handed over; it is complete
-        // once the printer's queue is empty
+        // the print server hands the job to the printer some time after Qt hands it over;
+        // the file is complete once the printer's queue is empty
         QString& pdf = m_pdf;
         auto jobDone = [&] {
             const QStringList now = pdfFiles(m_outFolder);

@@ -1,71 +1,113 @@
 #!/usr/bin/env bash
-# Starts or stops a print server with a PDF printer "PDF" as the default, for the print test.
-#   tools/cups.sh start   starts cupsd (unless one runs already) and adds the printer
-#   tools/cups.sh stop    removes the printer and ends the cupsd that "start" started
-#   tools/cups.sh outdir  prints the folder where the printer leaves its PDF files
-# Stopping is safe to run when nothing was started.
+# Starts or stops a private CUPS print server for the print test: its own configuration, spool
+# and socket in a temporary folder, and one printer "PDF", the server's default, that leaves
+# each job's PDF file in a folder of its own. The machine's print server and printers are never
+# asked or changed, and the server runs as whoever starts it, root or not.
+#   eval "$(bash tools/cups.sh start)"   prints the variables that point clients at it
+#   bash tools/cups.sh stop
 set -euo pipefail
 
-state_dir="${TMPDIR:-/tmp}/tenframe-cups"
-pid_file="$state_dir/cupsd.pid"
 printer=PDF
-ppd=lsb/usr/cups-pdf/CUPS-PDF_opt.ppd
 
-sudo=""
-[[ $(id -u) -ne 0 ]] && sudo="sudo"
-
-scheduler_running() { lpstat -r 2>/dev/null | grep -q "is running"; }
-
-wait_for() {
-  local what=$1; shift
-  for _ in $(seq 1 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  echo "cups.sh: $what did not happen within 10 s" >&2
-  return 1
-}
-
-start() {
-  mkdir -p "$state_dir"
-  if ! scheduler_running; then
-    $sudo mkdir -p /run/cups
-    $sudo cupsd -f >"$state_dir/cupsd.log" 2>&1 &
-    echo $! >"$pid_file"
-    wait_for "the start of cupsd" scheduler_running
+# Ends the server of the folder, if it runs, and removes the folder.
+stop_server() {
+  local dir=$1 pid
+  if [[ -f "$dir/cupsd.pid" ]]; then
+    pid=$(cat "$dir/cupsd.pid")
+    kill "$pid" 2>/dev/null || true
+    # gone, or a zombie that its new parent has yet to collect
+    for _ in $(seq 100); do
+      [[ $(ps -o stat= -p "$pid" 2>/dev/null) == [^Z]* ]] || break
+      sleep 0.1
+    done
   fi
-  $sudo lpadmin -p "$printer" -v cups-pdf:/ -E -m "$ppd"
-  $sudo lpadmin -d "$printer"
-  wait_for "the printer becoming the default" \
-    bash -c "lpstat -d 2>/dev/null | grep -q ': $printer\$'"
-  echo "cups.sh: printer $printer is the default; its files go to $(outdir)"
-}
-
-stop() {
-  if scheduler_running; then
-    $sudo lpadmin -x "$printer" 2>/dev/null || true
-  fi
-  if [[ -f "$pid_file" ]]; then
-    local pid
-    pid=$(cat "$pid_file")
-    rm -f "$pid_file"
-    if kill -0 "$pid" 2>/dev/null; then
-      $sudo kill "$pid"
-      wait_for "the end of cupsd" bash -c "! kill -0 $pid 2>/dev/null"
-    fi
-  fi
-}
-
-# cups-pdf writes into the PDF folder of the home of the user who sends the job.
-outdir() {
-  local home
-  home=$(getent passwd "$(id -un)" | cut -d: -f6)
-  echo "${home:-$HOME}/PDF"
+  rm -rf "$dir"
 }
 
 case "${1:-}" in
-  start) start ;;
-  stop) stop ;;
-  outdir) outdir ;;
-  *) echo "usage: $0 start|stop|outdir" >&2; exit 2 ;;
+start)
+  dir=$(mktemp -d /tmp/tenframe-cups.XXXXXX)
+  mkdir -p "$dir"/{conf,spool/tmp,cache,state,log,printed,bin/backend}
+  # The machine's helper programs and filters, but backends of our own.
+  for sub in cgi-bin daemon driver filter monitor notifier; do
+    ln -s "/usr/lib/cups/$sub" "$dir/bin/$sub"
+  done
+  # Copies each job as it comes, a PDF from the print dialogue of Qt, into the folder of its
+  # device URI. Kept to its owner (mode 700): a server run by root then runs it as root too, so
+  # that it may write into this run's folder, which only its owner may enter.
+  cat >"$dir/bin/backend/tenframe" <<'EOF'
+#!/bin/sh
+[ $# -eq 0 ] && { echo 'direct tenframe "Unknown" "Folder of the test run"'; exit 0; }
+folder=${DEVICE_URI#tenframe:}
+part="$folder/.job-$1.part"
+if [ -n "${6:-}" ]; then cat "$6"; else cat; fi >"$part" || exit 1
+chmod 644 "$part" && mv "$part" "$folder/job-$1.pdf"
+EOF
+  chmod 700 "$dir/bin/backend/tenframe"
+
+  cat >"$dir/conf/cups-files.conf" <<EOF
+ServerRoot $dir/conf
+ServerBin $dir/bin
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+Printcap $dir/state/printcap
+EOF
+  # Only the socket, nothing announced, and every client may do everything.
+  cat >"$dir/conf/cupsd.conf" <<EOF
+Listen $dir/cups.sock
+Browsing No
+BrowseLocalProtocols none
+WebInterface No
+LogLevel warn
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
+EOF
+
+  cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
+  echo $! >"$dir/cupsd.pid"
+  export CUPS_SERVER="$dir/cups.sock"
+  for _ in $(seq 100); do
+    lpstat -r 2>/dev/null | grep -q "is running" && break
+    sleep 0.1
+  done
+  # A queue without a driver: the job's PDF reaches the backend as it is.
+  if ! lpstat -r 2>/dev/null | grep -q "is running" \
+     || ! lpadmin -p "$printer" -v "tenframe:$dir/printed" -E >&2 || ! lpadmin -d "$printer" >&2; then
+    echo "cups.sh: the print server did not start, or took no printer:" >&2
+    cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
+    stop_server "$dir"
+    exit 1
+  fi
+  # CUPS_SERVERROOT keeps the machine's client settings (a default printer of its own) away;
+  # PRINTER and LPDEST would name another default.
+  echo "export TENFRAME_CUPS_DIR='$dir' CUPS_SERVER='$dir/cups.sock' CUPS_SERVERROOT='$dir/conf'" \
+       "TENFRAME_PDF_DIR='$dir/printed'; unset PRINTER LPDEST"
+  ;;
+stop)
+  dir="${TENFRAME_CUPS_DIR:-}"
+  [[ -n "$dir" && -d "$dir" ]] || exit 0
+  stop_server "$dir"
+  ;;
+*)
+  echo "usage: cups.sh start|stop" >&2
+  exit 2
+  ;;
 esac

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libcups2-dev
           zlib1g-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(xvfb xdotool imagemagick cups cups-client printer-driver-cups-pdf poppler-utils
+  packages+=(xvfb xdotool cups cups-client poppler-utils
              libbenchmark-dev pulseaudio pulseaudio-utils libx11-dev x11-utils)
 fi
 

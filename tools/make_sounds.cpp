@@ -42,8 +42,14 @@ std::vector<int16_t> render(const SoundRecipe& sound)
     return samples;
 }
 
-void put32(std::ofstream& f, uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); }
-void put16(std::ofstream& f, uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); }
+// WAV files are little-endian, whatever the byte order of the machine that builds them.
+void putLittleEndian(std::ofstream& f, uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        f.put(char((v >> (8 * i)) & 0xff));
+}
+void put32(std::ofstream& f, uint32_t v) { putLittleEndian(f, v, 4); }
+void put16(std::ofstream& f, uint16_t v) { putLittleEndian(f, v, 2); }
 
 bool writeWav(const std::string& path, const std::vector<int16_t>& samples)
 {
@@ -63,7 +69,8 @@ bool writeWav(const std::string& path, const std::vector<int16_t>& samples)
     put16(f, 16);
     f.write("data", 4);
     put32(f, dataBytes);
-    f.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(dataBytes));
+    for (const int16_t sample : samples)
+        put16(f, uint16_t(sample));
     return bool(f);
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test through CTest, with the
-# servers the tests talk to started here and stopped again afterwards: a PulseAudio sound
-# server, a CUPS print server with a PDF printer as the default, and an X display.
+# servers the tests talk to started here, private to this run, and stopped again afterwards: a
+# PulseAudio sound server, a CUPS print server whose default printer leaves PDF files in a
+# folder, and an X display. Nothing of the machine's own servers is used or changed, so two
+# runs may go on at once.
 # Arguments go on to ctest: `bash tools/test.sh -R ReportCupsPrintTest` runs one test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,10 +17,11 @@ stop_servers() {
   [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap stop_servers EXIT
-eval "$(bash tools/pulse.sh start)"
-bash tools/cups.sh start
-TENFRAME_PDF_DIR="$(bash tools/cups.sh outdir)"
-export TENFRAME_PDF_DIR
+# Each prints the variables that point clients at it; a server that does not start ends the run.
+sound_server=$(bash tools/pulse.sh start)
+eval "$sound_server"
+print_server=$(bash tools/cups.sh start)
+eval "$print_server"
 
 # A private X display for the end-to-end tests; Xvfb names it once it is ready.
 exec {display_fd}<> <(:)
