@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "app/ProgramEnd.h"
 #include "app/Sound.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Ten Frame Edition"));
+        quitOnSignals();
         openWindow<Main>();
         status = app.exec();
         // the sounds go as the application object ends
