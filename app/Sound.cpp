@@ -27,6 +27,22 @@ namespace {
 
 const QString kDefaultSound = QStringLiteral("qrc:/sounds/DEFAULT.WAV");
 
+void exitWithoutSoundTeardownAtExit(int status, void*) { exitWithoutSoundTeardown(status); }
+
+// An exit() from the window thread that skips main's end (Qt's own, from deep inside the event
+// loop, when the X display goes away) would run the sound library's teardown while the sound
+// thread still plays, and crash. Exit handlers run newest first, and the libraries register
+// theirs as they first use something (the sound library as its first sound plays), so no
+// handler registered ahead of time is sure to come before theirs. But exit() destroys its
+// thread's thread_local objects before it runs any handler: this one registers, right then,
+// the newest handler of all, which ends the process as main does, with exit()'s status.
+struct ExitAsMainDoes
+{
+    ~ExitAsMainDoes() { on_exit(exitWithoutSoundTeardownAtExit, nullptr); }
+};
+
+void endExitsOfThisThreadAsMainDoes() { thread_local ExitAsMainDoes onExit; }
+
 bool looksLikeWav(const QString& path)
 {
     // Opening a FIFO waits for a writer, and a device may never end: only a regular file is read.
@@ -126,6 +142,7 @@ class ThreadedSink : public SoundSink
 public:
     ThreadedSink()
     {
+        endExitsOfThisThreadAsMainDoes();
         m_thread.setObjectName(QStringLiteral("sound"));
         m_player.moveToThread(&m_thread);
         m_thread.start();

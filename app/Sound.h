@@ -34,5 +34,6 @@ bool releaseSound(int waitMs = 2000);
 // teardown at exit: that teardown lets go of its server connection while its own thread still
 // runs, and can abort the program (after fast sounds), or wait for as long as the sound server
 // is frozen. Everything of the program is closed and written by then. A sanitizer build checks
-// for leaks here first.
+// for leaks here first. An exit() on the thread that started the program's player ends here
+// too, with its status: Qt's own, when the X display goes away.
 [[noreturn]] void exitWithoutSoundTeardown(int status);

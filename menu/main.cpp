@@ -1,3 +1,4 @@
+#include "app/ProgramEnd.h"
 #include "app/Sound.h"
 #include "menu/Main.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("Ten Frame Edition"));
+        quitOnSignals();
         openWindow<Main>();
         status = app.exec();
         // the sounds go as the application object ends

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Ends that do not come through the program's own Exit, each while sounds play: its X server
+# killed under it, or SIGTERM or SIGHUP sent to it (a logout, a closed terminal). The program
+# must end by itself within a deadline, and not by a signal: no crash, no hang. A lost display
+# ends it with a failure status; a signal ends it as Exit does, with status 0. Each round runs
+# on an X server of its own (never the shared display), since it may kill it. Whether a lost
+# display crashes a faulty program is a matter of timing, so the display rounds are many: 40
+# of them let a fault that strikes one run in ten slip through once in 70 runs.
+# TENFRAME_RUNS sets them (40), TENFRAME_SIGNAL_RUNS the signal rounds (4).
+source "$(dirname "$0")/lib.sh"
+
+display_runs=${TENFRAME_RUNS:-40}
+signal_runs=${TENFRAME_SIGNAL_RUNS:-4}
+logs=$(mktemp -d /tmp/tenframe-e2e-logs.XXXXXX)
+XVFB_PID=
+PROGRAM_PID=
+PROGRAM_DIR=
+
+# A round cut short by a failure shows what the program wrote.
+clean_up() {
+  local status=$?
+  if ((status != 0)) && [[ -s "${log:-}" ]]; then
+    sed 's/^/    /' "$log" >&2
+  fi
+  [[ -z "$PROGRAM_PID" ]] || kill -9 "$PROGRAM_PID" 2>/dev/null || true
+  [[ -z "$XVFB_PID" ]] || kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$PROGRAM_DIR" "$logs"
+}
+
+# Starts an X server for the round and points DISPLAY at it.
+start_display() {
+  local fd
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  read -r -t 10 XVFB_NUMBER <&"$fd" || fail "Xvfb did not start"
+  exec {fd}<&-
+  export DISPLAY=":$XVFB_NUMBER"
+}
+
+kill_display() {
+  kill -9 "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  # A killed server leaves its socket and lock behind; another server may have taken the
+  # number since, once the lock no longer named a live one.
+  local lock="/tmp/.X$XVFB_NUMBER-lock"
+  if [[ -f "$lock" && $(tr -d ' ' < "$lock") == "$XVFB_PID" ]]; then
+    rm -f "/tmp/.X11-unix/X$XVFB_NUMBER" "$lock"
+  fi
+  XVFB_PID=
+}
+
+stop_display() {
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=
+}
+
+# The menu, the practice, and a burst of sound clicks: Play As A Class and the four levels.
+# Returns once the program has taken them all, told by the tick on All, the last level clicked.
+play_sounds() {
+  local menu practice
+  menu=$(wait_window '^Welcome To Zorvik Quillan  - Ten Frame Edition$')
+  click_control "$menu" 3000 3720 5430 1170 # Ten Frame Practice
+  practice=$(wait_window '^Ten Frame Practice$')
+  click_controls "$practice" 2280 4200 6720 1320 1080 6720 2190 975 3360 6720 2190 975 \
+    5640 6720 2190 975 8160 6720 2190 975
+  wait_pixel "$practice" 8655 7215 is '#FFFFFF' >/dev/null
+}
+
+# Waits up to 30 s for the program to end by itself and sets STATUS to bash's status for it
+# (128 and above for a signal), or to "still running" (and ends it).
+wait_status() {
+  local deadline=$((SECONDS + 30))
+  STATUS=0
+  while kill -0 "$PROGRAM_PID" 2>/dev/null; do
+    if ((SECONDS >= deadline)); then
+      kill -9 "$PROGRAM_PID" 2>/dev/null || true
+      wait "$PROGRAM_PID" 2>/dev/null || true
+      STATUS="still running"
+      return
+    fi
+    sleep 0.05
+  done
+  wait "$PROGRAM_PID" || STATUS=$?
+}
+
+trap clean_up EXIT
+failures=0
+rounds=$((display_runs + signal_runs))
+signals=(TERM HUP)
+for round in $(seq "$rounds"); do
+  if ((round <= display_runs)); then
+    how="display killed"
+  else
+    how="SIG${signals[(round - display_runs - 1) % ${#signals[@]}]}"
+  fi
+  log="$logs/round$round.log"
+  start_display
+  start_program 2>"$log"
+  trap clean_up EXIT
+  play_sounds
+  if [[ $how == "display killed" ]]; then
+    kill_display
+  else
+    kill -s "${how#SIG}" "$PROGRAM_PID" 2>/dev/null || true
+  fi
+  wait_status
+  [[ -n "$XVFB_PID" ]] && stop_display
+  rm -rf "$PROGRAM_DIR"
+
+  verdict=ok
+  if [[ $STATUS == "still running" ]]; then
+    verdict="still running after 30 s"
+  elif ((STATUS >= 128)); then
+    verdict="ended by signal $((STATUS - 128)) ($(kill -l $((STATUS - 128))))"
+  elif [[ $how == "display killed" ]] && ((STATUS == 0)); then
+    verdict="ended with status 0 on a lost display"
+  elif [[ $how != "display killed" ]] && ((STATUS != 0)); then
+    verdict="ended with status $STATUS"
+  elif grep -Eq 'Sanitizer|runtime error' "$log"; then
+    verdict="a sanitizer report"
+  fi
+  echo "round $round ($how): $verdict"
+  if [[ $verdict != ok ]]; then
+    failures=$((failures + 1))
+    sed 's/^/    /' "$log" >&2
+  fi
+  log=
+done
+((failures == 0)) || fail "$failures of $rounds rounds ended badly"
+echo "sudden end road: ok"
