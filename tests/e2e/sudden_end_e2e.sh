@@ -38,15 +38,12 @@ start_display() {
   export DISPLAY=":$XVFB_NUMBER"
 }
 
+# The display goes as abruptly for the program as a crash of the server would make it go, but
+# the server removes its own socket and lock: after a kill -9 they would have to be removed here,
+# which could take away those of another X server that has just taken the number.
 kill_display() {
-  kill -9 "$XVFB_PID"
+  kill -TERM "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
-  # A killed server leaves its socket and lock behind; another server may have taken the
-  # number since, once the lock no longer named a live one.
-  local lock="/tmp/.X$XVFB_NUMBER-lock"
-  if [[ -f "$lock" && $(tr -d ' ' < "$lock") == "$XVFB_PID" ]]; then
-    rm -f "/tmp/.X11-unix/X$XVFB_NUMBER" "$lock"
-  fi
   XVFB_PID=
 }
 
