@@ -23,12 +23,11 @@ eval "$sound_server"
 print_server=$(bash tools/cups.sh start)
 eval "$print_server"
 
-# A private X display for the end-to-end tests; Xvfb names it once it is ready.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display_number <&"$display_fd" || { echo "Xvfb did not start" >&2; exit 1; }
-export TENFRAME_E2E_DISPLAY=":$display_number"
+# A private X display for the end-to-end tests.
+source tools/xvfb.sh
+start_xvfb || { echo "Xvfb did not start" >&2; exit 1; }
+xvfb_pid=$XVFB_PID
+export TENFRAME_E2E_DISPLAY=":$XVFB_NUMBER"
 
 cd build
 ctest --output-on-failure -j"$(nproc)" "$@"

@@ -27,26 +27,17 @@ clean_up() {
   rm -rf "$PROGRAM_DIR" "$logs"
 }
 
+source "$(dirname "$0")/../../tools/xvfb.sh"
+
 # Starts an X server for the round and points DISPLAY at it.
 start_display() {
-  local fd
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  read -r -t 10 XVFB_NUMBER <&"$fd" || fail "Xvfb did not start"
-  exec {fd}<&-
+  start_xvfb || fail "Xvfb did not start"
   export DISPLAY=":$XVFB_NUMBER"
 }
 
-# The display goes as abruptly for the program as a crash of the server would make it go, but
-# the server removes its own socket and lock: after a kill -9 they would have to be removed here,
-# which could take away those of another X server that has just taken the number.
-kill_display() {
-  kill -TERM "$XVFB_PID"
-  wait "$XVFB_PID" 2>/dev/null || true
-  XVFB_PID=
-}
-
+# For the program the display goes as abruptly as a crash of the server would make it go; the
+# server itself ends in order, removing its socket and lock (after a kill -9 they would have to
+# be removed here, and that could take away those of a server that has just taken the number).
 stop_display() {
   kill "$XVFB_PID"
   wait "$XVFB_PID" 2>/dev/null || true
@@ -98,7 +89,7 @@ for round in $(seq "$rounds"); do
   trap clean_up EXIT
   play_sounds
   if [[ $how == "display killed" ]]; then
-    kill_display
+    stop_display
   else
     kill -s "${how#SIG}" "$PROGRAM_PID" 2>/dev/null || true
   fi
