@@ -26,9 +26,7 @@ void noteSignal(int)
 void endAsExitDoes()
 {
     StopSound();
-    const auto windows = Windows::all();
-    for (Window* w : windows)
-        w->close();
+    Windows::closeAll();
     QCoreApplication::quit();
 }
 

@@ -86,8 +86,6 @@ QString shortenedNamePart(const QString& namePart, const QString& pupilName, qsi
 
 } // namespace
 
-QByteArray toWindows1252(const QString& text) { return toCodePage(text, 1252); }
-
 QString FileNamePart(const QString& pupilName)
 {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");

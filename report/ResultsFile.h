@@ -30,8 +30,6 @@ QString ResultsFileName(const ResultsReport& report);
 // The whole file, byte for byte: 30 lines in the ANSI code page of the program's locale, the
 // one the date's day and month names come from, each ending in CR LF.
 QByteArray ResultsFileContents(const ResultsReport& report);
-// One byte per character; a character that Windows-1252 lacks becomes "?".
-QByteArray toWindows1252(const QString& text);
 
 // Writes the file into the results folder of programFolder, making the folder when missing.
 // Returns why it could not, in words for the pupil, or an empty text when the file is saved.

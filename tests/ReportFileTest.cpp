@@ -365,7 +365,7 @@ private Q_SLOTS:
         }
         const QByteArray contents = readAll(QDir(resultsFolder()).filePath(fileName));
         QCOMPARE(contents.left(contents.indexOf("\r\n")),
-                 "Ten Frame Practice - " + toWindows1252(name) + "-" + kDate.toLatin1());
+                 "Ten Frame Practice - " + toCodePage(name, 1252) + "-" + kDate.toLatin1());
     }
 
     // Two long names that begin alike shorten differently: neither replaces the other's file.
@@ -409,7 +409,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(toWindows1252(text), bytes);
+        QCOMPARE(toCodePage(text, 1252), bytes);
 
         MarkTenFrame* r = reportAfter(1, text);
         CLICK(r->SaveResults);
