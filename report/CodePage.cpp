@@ -81,3 +81,15 @@ QByteArray toCodePage(const QString& text, int codePage)
     }
     return bytes;
 }
+
+int SystemCodePage()
+{
+    // The character set's locale, which may differ from the messages' language (QLocale()): a
+    // Russian system with its messages in English still writes Russian names.
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            return AnsiCodePage(QLocale(name));
+    }
+    return AnsiCodePage(QLocale::c());
+}

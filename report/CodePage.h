@@ -12,3 +12,7 @@ int AnsiCodePage(const QLocale& locale);
 // "?". A letter that the page holds only as a letter and combining marks, as Windows-1258 holds
 // Vietnamese tones and Windows-1255 Hebrew points, is written so.
 QByteArray toCodePage(const QString& text, int codePage);
+
+// The ANSI code page of the system: that of the locale of its character set (LC_ALL, else
+// LC_CTYPE, else LANG), whatever language the messages and the date are in.
+int SystemCodePage();

@@ -127,7 +127,7 @@ QByteArray ResultsFileContents(const ResultsReport& report)
         lines << c[0] + blanks(9) + c[1] + blanks(16) + c[2] + blanks(13) + c[3]
                      + blanks(row < 10 ? 13 : 12) + c[4];
     }
-    const int codePage = AnsiCodePage(QLocale());
+    const int codePage = SystemCodePage();
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += toCodePage(line, codePage) + "\r\n";

@@ -27,8 +27,8 @@ QString FileNamePart(const QString& pupilName);
 // e.g. "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt"; a name part too long for the
 // file system is shortened and marked with a hash of the whole name.
 QString ResultsFileName(const ResultsReport& report);
-// The whole file, byte for byte: 30 lines in the ANSI code page of the program's locale, the
-// one the date's day and month names come from, each ending in CR LF.
+// The whole file, byte for byte: 30 lines in the system's ANSI code page (SystemCodePage), each
+// ending in CR LF.
 QByteArray ResultsFileContents(const ResultsReport& report);
 
 // Writes the file into the results folder of programFolder, making the folder when missing.

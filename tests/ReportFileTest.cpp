@@ -85,6 +85,39 @@ private:
     bool m_root;
 };
 
+// The variables that name the system's locales, cleared for the length of a test, so that it
+// sees the settings it gives and none of the machine's, and put back after it.
+class LocaleEnvironment
+{
+public:
+    LocaleEnvironment()
+    {
+        for (const char* name : kNames) {
+            m_saved.push_back(qEnvironmentVariableIsSet(name)
+                                  ? std::optional<QByteArray>(qgetenv(name))
+                                  : std::nullopt);
+            qunsetenv(name);
+        }
+    }
+    ~LocaleEnvironment()
+    {
+        for (std::size_t i = 0; i < std::size(kNames); ++i)
+            m_saved[i] ? qputenv(kNames[i], *m_saved[i]) : qunsetenv(kNames[i]);
+    }
+    // Settings as a shell gives them: "LANG=ru_RU.UTF-8 LANGUAGE=en".
+    static void set(const QString& settings)
+    {
+        for (const QString& setting : settings.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            qputenv(qPrintable(setting.section(QLatin1Char('='), 0, 0)),
+                    setting.section(QLatin1Char('='), 1).toUtf8());
+    }
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LC_MESSAGES",
+                                             "LC_TIME", "LANG", "LANGUAGE"};
+    std::vector<std::optional<QByteArray>> m_saved;
+};
+
 // A file system of 64 KiB mounted over a folder for the length of a test, to fill up as a full
 // disk would be. Mounting needs root.
 class SmallDisk
@@ -127,6 +160,7 @@ class ReportFileTest : public QObject
 
 private:
     QTemporaryDir* m_folder = nullptr;
+    std::optional<LocaleEnvironment> m_environment;
 
     QString resultsFolder() const { return m_folder->filePath(QStringLiteral("ZidEviviZuruDezez")); }
     // every file in the results folder, hidden ones too
@@ -153,6 +187,7 @@ private:
 private Q_SLOTS:
     void init()
     {
+        m_environment.emplace();
         m_folder = new QTemporaryDir;
         QVERIFY(m_folder->isValid());
         // open to others, as a program folder is, so the ordinary user below can reach it
@@ -169,6 +204,7 @@ private Q_SLOTS:
         QFile::setPermissions(resultsFolder(), QFile::Permissions(0x7755));
         delete m_folder;
         m_folder = nullptr;
+        m_environment.reset();
     }
 
     void savedFileHoldsTheReport_data()
@@ -487,6 +523,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, nameBytes);
         QFETCH(QByteArray, dateBytes);
+        LocaleEnvironment::set(QStringLiteral("LANG=") + locale + QStringLiteral(".UTF-8"));
         QLocale::setDefault(QLocale(locale));
         MarkTenFrame* r = reportAfter(24, name);
 
@@ -539,6 +576,64 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(int, page);
         QCOMPARE(AnsiCodePage(QLocale(locale)), page);
+    }
+
+    // The page is the character set's, as a system's ANSI code page is its own whatever the
+    // language of its messages (LANGUAGE, LC_MESSAGES) or its dates (LC_TIME).
+    void codePageOfTheCharacterSet_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Russian, messages in English")
+            << "LANG=ru_RU.UTF-8 LANGUAGE=en" << 1251;
+        QTest::newRow("Russian, messages in English by LC_MESSAGES")
+            << "LANG=ru_RU.UTF-8 LC_MESSAGES=en_US.UTF-8" << 1251;
+        QTest::newRow("Polish, messages in English")
+            << "LANG=pl_PL.UTF-8 LC_MESSAGES=en_US.UTF-8" << 1250;
+        QTest::newRow("English, dates in Russian") << "LANG=en_US.UTF-8 LC_TIME=ru_RU.UTF-8" << 1252;
+        QTest::newRow("LC_CTYPE over LANG") << "LANG=en_US.UTF-8 LC_CTYPE=tr_TR.UTF-8" << 1254;
+        QTest::newRow("LC_ALL over the others")
+            << "LANG=pl_PL.UTF-8 LC_CTYPE=ru_RU.UTF-8 LC_ALL=el_GR.UTF-8 LANGUAGE=en" << 1253;
+        QTest::newRow("an empty LC_ALL is none") << "LC_ALL= LANG=he_IL.UTF-8" << 1255;
+        QTest::newRow("C") << "LANG=C" << 1252;
+        QTest::newRow("POSIX") << "LC_ALL=POSIX LANG=ru_RU.UTF-8" << 1252;
+        QTest::newRow("C.UTF-8") << "LANG=C.UTF-8" << 1252;
+        QTest::newRow("nothing set") << "" << 1252;
+    }
+    void codePageOfTheCharacterSet()
+    {
+        QFETCH(QString, settings);
+        QFETCH(int, page);
+        LocaleEnvironment::set(settings);
+        QCOMPARE(SystemCodePage(), page);
+    }
+
+    // The program's messages and dates in English (QLocale() follows LANGUAGE and LC_MESSAGES),
+    // the system Russian or Polish: the pupil's name keeps its letters.
+    void nameKeepsItsLettersWhateverTheMessagesLanguage_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("nameBytes");
+        QTest::newRow("Russian") << "LANG=ru_RU.UTF-8 LANGUAGE=en" << QStringLiteral("Борис")
+                                 << QByteArray("\xC1\xEE\xF0\xE8\xF1");
+        QTest::newRow("Polish") << "LANG=pl_PL.UTF-8 LC_MESSAGES=en_US.UTF-8"
+                                << QStringLiteral("Łucja") << QByteArray("\xA3ucja");
+    }
+    void nameKeepsItsLettersWhateverTheMessagesLanguage()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, nameBytes);
+        LocaleEnvironment::set(settings);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MarkTenFrame* r = reportAfter(24, name);
+
+        CLICK(r->SaveResults);
+
+        const QByteArray bytes = readAll(resultsPath(name));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + nameBytes + "-" + kDate.toLatin1());
     }
 
     // Every byte our tables name, the system's character-set library names alike, and the
