@@ -68,16 +68,30 @@ int AnsiCodePage(const QLocale& locale)
 QByteArray toCodePage(const QString& text, int codePage)
 {
     const CodePages::UpperHalf& half = upperHalf(codePage);
+    // by code point, so a character beyond the first 65536 becomes one "?", not two
+    const QList<uint> points = text.toUcs4();
     QByteArray bytes;
     bytes.reserve(text.size());
-    // by code point, so a character beyond the first 65536 becomes one "?", not two
-    for (char32_t c : text.toUcs4()) {
-        if (const std::optional<char> b = byteFor(c, half)) {
-            bytes += *b;
-            continue;
+    for (qsizetype start = 0; start < points.size();) {
+        qsizetype end = start + 1;
+        while (end < points.size() && QChar::combiningClass(points[end]) != 0)
+            ++end;
+        // A letter followed by its accents, as some clipboards and input methods hold a name,
+        // is the same letter: composed, as the page may hold it whole.
+        QString character;
+        for (qsizetype i = start; i < end; ++i)
+            character += QStringView(QChar::fromUcs4(points[i]));
+        if (end - start > 1)
+            character = character.normalized(QString::NormalizationForm_C);
+        for (char32_t c : character.toUcs4()) {
+            if (const std::optional<char> b = byteFor(c, half)) {
+                bytes += *b;
+                continue;
+            }
+            const QByteArray parts = inParts(c, half);
+            bytes += parts.isEmpty() ? QByteArray("?") : parts;
         }
-        const QByteArray parts = inParts(c, half);
-        bytes += parts.isEmpty() ? QByteArray("?") : parts;
+        start = end;
     }
     return bytes;
 }

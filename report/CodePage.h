@@ -9,8 +9,9 @@
 int AnsiCodePage(const QLocale& locale);
 
 // One byte per character in codePage (one of AnsiCodePage's); a character the page lacks becomes
-// "?". A letter that the page holds only as a letter and combining marks, as Windows-1258 holds
-// Vietnamese tones and Windows-1255 Hebrew points, is written so.
+// "?". A letter written apart from its accents is composed first; a letter that the page holds
+// only as a letter and combining marks, as Windows-1258 holds Vietnamese tones and Windows-1255
+// Hebrew points, is written so.
 QByteArray toCodePage(const QString& text, int codePage);
 
 // The ANSI code page of the system: that of the locale of its character set (LC_ALL, else

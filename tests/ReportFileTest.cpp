@@ -516,6 +516,19 @@ private Q_SLOTS:
             << QByteArray("?ucja") << turkishDate;
         QTest::newRow("beyond 16 bits") << "ru_RU" << QStringLiteral("Борис😀")
             << QByteArray("\xC1\xEE\xF0\xE8\xF1?") << russianDate;
+        // Pasted with the accents apart from their letters, as some clipboards and input
+        // methods hold a name: the same bytes as the letters whole.
+        QTest::newRow("German, accents apart") << "de_DE" << QStringLiteral("Ju\u0308rgen")
+            << QByteArray("J\xFCrgen") << QByteArray("Freitag Mai 4 2012");
+        QTest::newRow("Czech, accents apart") << "cs_CZ" << QStringLiteral("Jir\u030Ci\u0301")
+            << QByteArray("Ji\xF8\xED") << QByteArray("p\xE1tek kv\xECtna 4 2012");
+        QTest::newRow("Vietnamese, accents apart") << "vi_VN"
+            << QStringLiteral("Nguye\u0302\u0303n Vie\u0323\u0302t")
+            << QByteArray("Nguy\xEA\xDEn Vi\xEA\xF2t") << vietnameseDate;
+        QTest::newRow("Vietnamese, tone before the circumflex") << "vi_VN"
+            << QStringLiteral("Vie\u0302\u0323t") << QByteArray("Vi\xEA\xF2t") << vietnameseDate;
+        QTest::newRow("Hebrew, point apart") << "he_IL" << QStringLiteral("\u05E9\u05C2רה")
+            << QByteArray("\xF9\xD2\xF8\xE4") << hebrewDate;
     }
     void fileIsInTheCodePageOfTheLocale()
     {
