@@ -159,7 +159,10 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     struct stat earlier;
     const bool replacing = fstatat(dir.fd, name.constData(), &earlier, AT_SYMLINK_NOFOLLOW) == 0
                            && S_ISREG(earlier.st_mode);
-    // an earlier file made read-only is kept
+    // An earlier file made read-only is kept. A file that no one may write is read-only for root
+    // too, whom the access check lets write anything.
+    if (replacing && (earlier.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return notMade(EACCES);
     if (replacing
         && faccessat(dir.fd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         return notMade(errno);
@@ -178,17 +181,28 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     }
     if (file.fd < 0)
         return notMade(errno);
-    if (replacing)
+    // The earlier file's readers keep it: in a folder that a group of teachers share, its group
+    // as well as its mode. Where the program may not give it that group, it is saved all the same.
+    if (replacing) {
+        [[maybe_unused]] const int kept = fchown(file.fd, uid_t(-1), earlier.st_gid);
         fchmod(file.fd, earlier.st_mode & 0777);
+    }
 
     // A save that fails leaves an earlier file of that name as it was, and no file of its own.
     const bool written = writeAll(file.fd, contents) && syncToDisk(file.fd) && file.close()
                          && renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) == 0;
+    const auto notWritten = [&](int error) {
+        return QStringLiteral("the file could not be written in the folder \"%1\" (%2).")
+            .arg(shownFolder, qt_error_string(error));
+    };
     if (!written) {
         const int error = errno;
         unlinkat(dir.fd, temporary.constData(), 0);
-        return QStringLiteral("the file could not be written in the folder \"%1\" (%2).")
-            .arg(shownFolder, qt_error_string(error));
+        return notWritten(error);
     }
+    // The new name is the folder's to keep: until the folder is on the disk too, a power cut
+    // could take the file away after the pupil was told it is saved.
+    if (!syncToDisk(dir.fd))
+        return notWritten(errno);
     return {};
 }

@@ -13,8 +13,11 @@
 #include <QTextBoundaryFinder>
 #include <QtTest>
 
+#include <climits>
 #include <optional>
 
+#include <dlfcn.h>
+#include <grp.h>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -65,24 +68,40 @@ QByteArray readAll(const QString& path)
 }
 
 // Root may write anywhere; for the length of a save the test gets the rights of an ordinary
-// user, as the pupil has them.
+// user, as the pupil has them: a user and group of their own, and the further groups given.
 class OrdinaryUser
 {
 public:
-    OrdinaryUser() : m_root(geteuid() == 0)
+    explicit OrdinaryUser(const std::vector<gid_t>& groups = {}) : m_root(geteuid() == 0)
     {
-        if (m_root)
-            setfsuid(65534);
+        if (!m_root)
+            return;
+        m_ownGroups.resize(std::max(getgroups(0, nullptr), 0));
+        m_ownGroups.resize(std::max(getgroups(int(m_ownGroups.size()), m_ownGroups.data()), 0));
+        m_groupsSet = setgroups(groups.size(), groups.data()) == 0;
+        setfsgid(kNobody);
+        setfsuid(kNobody);
     }
     ~OrdinaryUser()
     {
-        if (m_root)
-            setfsuid(0);
+        if (!m_root)
+            return;
+        setfsuid(0);
+        setfsgid(0);
+        setgroups(m_ownGroups.size(), m_ownGroups.data());
     }
-    bool dropped() const { return !m_root || setfsuid(uid_t(-1)) == 65534; }
+    bool dropped() const
+    {
+        return !m_root
+               || (m_groupsSet && setfsuid(uid_t(-1)) == kNobody && setfsgid(gid_t(-1)) == kNobody);
+    }
+
+    static constexpr uid_t kNobody = 65534;
 
 private:
     bool m_root;
+    bool m_groupsSet = false;
+    std::vector<gid_t> m_ownGroups;
 };
 
 // The variables that name the system's locales, cleared for the length of a test, so that it
@@ -117,6 +136,34 @@ private:
                                              "LC_TIME", "LANG", "LANGUAGE"};
     std::vector<std::optional<QByteArray>> m_saved;
 };
+
+// What each fsync of the program was given, while a test listens: the path of the descriptor,
+// and whether the file a test watches stood at its name by then.
+struct Sync
+{
+    QByteArray path;
+    bool watchedInPlace;
+};
+std::optional<QList<Sync>> g_syncs;
+QByteArray g_watched;
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    static const auto realFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (g_syncs) {
+        char path[PATH_MAX];
+        const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path,
+                                   sizeof path);
+        struct stat st;
+        g_syncs->append({QByteArray(path, std::max<ssize_t>(n, 0)),
+                         lstat(g_watched.constData(), &st) == 0});
+    }
+    return realFsync(fd);
+}
+
+namespace {
 
 // A file system of 64 KiB mounted over a folder for the length of a test, to fill up as a full
 // disk would be. Mounting needs root.
@@ -713,16 +760,29 @@ private Q_SLOTS:
     void failedSaveTellsWhyAndKeepsTheEarlierFile_data()
     {
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("earlierMode"); // of an earlier file of the name, if there is one
+        QTest::addColumn<bool>("asPupil");    // else with whatever rights the test has
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only folder") << "read-only" << "could not be made in the folder";
+        QTest::newRow("read-only folder")
+            << "read-only folder" << 0644 << true << "could not be made in the folder";
         QTest::newRow("read-only earlier file")
-            << "read-only file" << "could not be made in the folder";
-        QTest::newRow("folder blocked by a file") << "blocked" << "ZidEviviZuruDezez\" could not be made";
+            << "" << 0444 << true << "could not be made in the folder";
+        // no write bit at all holds for an administrator too
+        QTest::newRow("read-only earlier file, as root")
+            << "" << 0444 << false << "could not be made in the folder";
+        QTest::newRow("earlier file that no one may touch, as root")
+            << "" << 0000 << false << "could not be made in the folder";
+        QTest::newRow("folder blocked by a file")
+            << "blocked" << -1 << false << "ZidEviviZuruDezez\" could not be made";
     }
     void failedSaveTellsWhyAndKeepsTheEarlierFile()
     {
         QFETCH(QString, fault);
+        QFETCH(int, earlierMode);
+        QFETCH(bool, asPupil);
         QFETCH(QString, reason);
+        if (!asPupil && earlierMode >= 0 && geteuid() != 0)
+            QSKIP("this one is about what root may do");
         const QString pupil = QStringLiteral("Class");
         MarkTenFrame* r = reportAfter(24, pupil);
         const QByteArray earlier("an earlier report\r\n");
@@ -732,23 +792,20 @@ private Q_SLOTS:
         } else {
             QVERIFY(QDir().mkpath(resultsFolder()));
         }
-        const bool readOnly = fault.startsWith(QLatin1String("read-only"));
-        if (readOnly) {
+        if (earlierMode >= 0) {
             QFile old(resultsPath(pupil));
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write(earlier);
             old.close();
-            if (fault == QLatin1String("read-only file")) {
-                QVERIFY(QFile::setPermissions(resultsFolder(), QFile::Permissions(0x7777)));
-                QVERIFY(old.setPermissions(QFile::Permissions(0x4444)));
-            } else {
-                QVERIFY(QFile::setPermissions(resultsFolder(), QFile::Permissions(0x5555)));
-            }
+            QCOMPARE(chmod(QFile::encodeName(old.fileName()).constData(), mode_t(earlierMode)), 0);
+            const bool folderReadOnly = fault == QLatin1String("read-only folder");
+            QVERIFY(QFile::setPermissions(resultsFolder(),
+                                          QFile::Permissions(folderReadOnly ? 0x5555 : 0x7777)));
         }
 
         {
             std::optional<OrdinaryUser> user;
-            if (readOnly) {
+            if (asPupil) {
                 user.emplace();
                 QVERIFY2(user->dropped(), "could not take the rights of an ordinary user");
             }
@@ -763,10 +820,85 @@ private Q_SLOTS:
         QVERIFY(message->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY2(message->text().startsWith(QStringLiteral("The results were not saved: ")),
                  qPrintable(message->text()));
-        if (readOnly) {
+        if (earlierMode >= 0) {
             QCOMPARE(readAll(resultsPath(pupil)), earlier);
             QCOMPARE(savedFiles().size(), 1);
         }
+    }
+
+    // In a results folder that a group of teachers share, a replaced file stays readable by the
+    // group: it keeps its group where the one who saves may give it that group.
+    void replacedFileKeepsItsGroup_data()
+    {
+        QTest::addColumn<bool>("asPupil");
+        QTest::addColumn<bool>("inTheGroup");
+        QTest::addColumn<int>("earlierMode");
+        QTest::addColumn<bool>("groupKept");
+        QTest::newRow("as root") << false << false << 0660 << true;
+        QTest::newRow("as a member of the group") << true << true << 0660 << true;
+        // may write the file but not give a group it is not in: saved all the same
+        QTest::newRow("as someone outside the group") << true << false << 0666 << false;
+    }
+    void replacedFileKeepsItsGroup()
+    {
+        QFETCH(bool, asPupil);
+        QFETCH(bool, inTheGroup);
+        QFETCH(int, earlierMode);
+        QFETCH(bool, groupKept);
+        if (geteuid() != 0)
+            QSKIP("files of other users and groups are made as root");
+        const gid_t teachers = 4242;
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+        QVERIFY(QDir().mkpath(resultsFolder()));
+        QVERIFY(QFile::setPermissions(resultsFolder(), QFile::Permissions(0x7777)));
+        const QByteArray path = QFile::encodeName(resultsPath(QStringLiteral("Class")));
+        {
+            QFile old(QString::fromUtf8(path));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("another teacher's report\r\n");
+        }
+        QCOMPARE(chown(path.constData(), 4243, teachers), 0);
+        QCOMPARE(chmod(path.constData(), mode_t(earlierMode)), 0);
+
+        {
+            std::optional<OrdinaryUser> user;
+            if (asPupil) {
+                user.emplace(inTheGroup ? std::vector<gid_t>{teachers} : std::vector<gid_t>{});
+                QVERIFY2(user->dropped(), "could not take the rights of an ordinary user");
+            }
+            CLICK(r->SaveResults);
+        }
+
+        QMessageBox* failed = saveFailedMessage(r);
+        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QVERIFY(readAll(QString::fromUtf8(path)).startsWith("Ten Frame Practice - Class-"));
+        struct stat st;
+        QCOMPARE(stat(path.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(earlierMode));
+        QCOMPARE(st.st_gid, groupKept ? teachers : (asPupil ? OrdinaryUser::kNobody : 0));
+    }
+
+    // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
+    // the disk before the pupil is told.
+    void folderIsSyncedOnceTheFileIsInPlace()
+    {
+        MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+        QVERIFY(QDir().mkpath(resultsFolder()));
+        g_watched = QFile::encodeName(resultsPath(QStringLiteral("Class")));
+        g_syncs.emplace();
+        CLICK(r->SaveResults);
+        const QList<Sync> syncs = *g_syncs;
+        g_syncs.reset();
+
+        QVERIFY(findWindow<SaveComplete>());
+        const QByteArray folder = QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath());
+        QStringList seen;
+        bool folderSynced = false;
+        for (const Sync& sync : syncs) {
+            seen << QString::fromUtf8(sync.path) + (sync.watchedInPlace ? " (file in place)" : "");
+            folderSynced |= sync.path == folder && sync.watchedInPlace;
+        }
+        QVERIFY2(folderSynced, qPrintable(seen.join(QStringLiteral(", "))));
     }
 
     // Whatever stands at the file's name in the results folder, the save writes inside the
