@@ -193,6 +193,8 @@ void MarkTenFrame::SaveResults_Click()
     const QString failure =
         WriteResultsFile(ProgramFolder(), ResultsFileName(report), ResultsFileContents(report));
     if (!failure.isEmpty()) {
+        // "Results Saved" from an earlier save would say the opposite of this one
+        closeWindow<SaveComplete>();
         showMessage(this, QStringLiteral("SaveFailedMessage"), QMessageBox::Warning,
                     QStringLiteral("Not Saved"),
                     QStringLiteral("The results were not saved: ") + failure);

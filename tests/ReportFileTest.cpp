@@ -993,27 +993,45 @@ private Q_SLOTS:
                     .startsWith("Ten Frame Practice - Ada-"));
     }
 
-    // The screen never says both "Results Saved" and that the results were not saved.
-    void aSaveThatWorksTakesAwayTheNotSavedMessage()
+    // The screen never says both "Results Saved" and that the results were not saved: the
+    // last save decides which one is up.
+    void oneMessageAtATime_data()
     {
+        QTest::addColumn<bool>("firstSaves");
+        QTest::newRow("not saved, then saved") << false;
+        QTest::newRow("saved, then not") << true;
+    }
+    void oneMessageAtATime()
+    {
+        QFETCH(bool, firstSaves);
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
-        {
-            QFile blocker(resultsFolder());
-            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        const QString name = resultsPath(QStringLiteral("Class"));
+        QVERIFY(QDir().mkpath(resultsFolder()));
+        QPointer<Window> confirmation;
+        QPointer<QMessageBox> failed;
+        for (const bool saves : {firstSaves, !firstSaves}) {
+            // a folder standing at the file's name stops a save, whoever runs it
+            QFile::remove(name);
+            QDir().rmdir(name);
+            if (!saves)
+                QVERIFY(QDir().mkdir(name));
+
+            CLICK(r->SaveResults);
+
+            if (saves) {
+                confirmation = findWindow<SaveComplete>();
+                QVERIFY(confirmation && confirmation->isVisible());
+                QVERIFY(readAll(name).startsWith("Ten Frame Practice - "));
+                QVERIFY(!failed || !failed->isVisible());
+                QTRY_VERIFY(!failed);
+            } else {
+                failed = saveFailedMessage(r);
+                QVERIFY(failed && failed->isVisible());
+                QVERIFY(!findWindow<SaveComplete>());
+                QVERIFY(!confirmation || !confirmation->isVisible());
+                QTRY_VERIFY(!confirmation);
+            }
         }
-        CLICK(r->SaveResults);
-        QPointer<QMessageBox> failed = saveFailedMessage(r);
-        QVERIFY(failed);
-        QVERIFY(failed->isVisible());
-
-        QVERIFY(QFile::remove(resultsFolder()));
-        CLICK(r->SaveResults);
-
-        QVERIFY(findWindow<SaveComplete>());
-        QVERIFY(findWindow<SaveComplete>()->isVisible());
-        QVERIFY(!failed || !failed->isVisible());
-        QTRY_VERIFY(!failed);
-        QVERIFY(readAll(resultsPath(QStringLiteral("Class"))).startsWith("Ten Frame Practice - "));
     }
 
     void fullDiskKeepsTheEarlierFile()
