@@ -1,20 +1,56 @@
 #include "app/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
 QString& programFolderOverride()
 {
     static QString folder;
     return folder;
 }
+
+// The folder of the executable, found by the bytes of its path as the system gives them. A
+// folder named in another character set (a USB stick from another system) has no text that
+// names it faithfully, and Qt's own answer is then empty: such a folder is kept open and
+// reached through the process's descriptor for it, which any file call takes as a path.
+QString executableFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || std::size_t(length) >= sizeof path)
+        return QCoreApplication::applicationDirPath();
+    QByteArray folder(path, length);
+    folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
+    const QString named = QFile::decodeName(folder);
+    if (QFile::encodeName(named) == folder)
+        return named;
+    const int descriptor = open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return QString();
+    return QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+}
+
 } // namespace
 
 QString ProgramFolder()
 {
     if (!programFolderOverride().isEmpty())
         return programFolderOverride();
-    return QCoreApplication::applicationDirPath();
+    static const QString folder = executableFolder();
+    return folder;
+}
+
+QString ProgramFile(const QString& name)
+{
+    const QString folder = ProgramFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
 void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -66,8 +65,8 @@ public:
         if (!hasOutput())
             return;
         for (const SoundRecipe& sound : kSounds)
-            effectFor(playableSoundSource(QDir(ProgramFolder()).filePath(
-                QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size())))));
+            effectFor(playableSoundSource(
+                ProgramFile(QString::fromLatin1(sound.file.data(), qsizetype(sound.file.size())))));
         effectFor(kDefaultSound);
     }
 
@@ -232,7 +231,10 @@ void PlaySoundFile(const QString& name)
     QString file = name;
     while (file.startsWith(QLatin1Char('\\')) || file.startsWith(QLatin1Char('/')))
         file.remove(0, 1);
-    soundSink()->play(QDir(ProgramFolder()).filePath(file));
+    // Where the program folder is not known, the sound that stands in for a missing file: an
+    // empty path would be a stop.
+    const QString path = ProgramFile(file);
+    soundSink()->play(path.isEmpty() ? playableSoundSource(path) : path);
 }
 
 void StopSound() { soundSink()->stop(); }

@@ -137,6 +137,9 @@ QByteArray ResultsFileContents(const ResultsReport& report)
 QString WriteResultsFile(const QString& programFolder, const QString& fileName,
                          const QByteArray& contents)
 {
+    // never a folder of that name wherever the program happens to be started from
+    if (programFolder.isEmpty())
+        return QStringLiteral("the program's own folder could not be found.");
     const QString folder = QDir(programFolder).filePath(ResultsFolderName());
     const QString shownFolder = QDir::toNativeSeparators(folder);
     if (!QDir().mkpath(folder))

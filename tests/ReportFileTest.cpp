@@ -8,12 +8,15 @@
 
 #include <QClipboard>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTextBoundaryFinder>
 #include <QtTest>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <dlfcn.h>
@@ -1032,6 +1035,74 @@ private Q_SLOTS:
                 QTRY_VERIFY(!confirmation);
             }
         }
+    }
+
+    // A program folder named in another character set (a USB stick from another system) has a
+    // path that is no text: the program, copied there and started from elsewhere, still saves
+    // beside itself, and nothing in the folder it was started from.
+    void savedBesideTheProgramInAFolderOfAnyName_data()
+    {
+        QTest::addColumn<QByteArray>("folderName");
+        QTest::newRow("plain") << QByteArray("Klasse 2b");
+        QTest::newRow("Latin-1") << QByteArray("Klasse 2b \xE9t\xE9");
+        QTest::newRow("no character set at all") << QByteArray("\xFF\xFE\x80");
+    }
+    void savedBesideTheProgramInAFolderOfAnyName()
+    {
+        if (qEnvironmentVariableIsSet("TENFRAME_SAVE_BESIDE_ITSELF")) {
+            // the copy: its own folder, found by itself
+            setProgramFolder(QString());
+            QVERIFY(QFileInfo(ProgramFile(QStringLiteral("ReportFileTest"))).isFile());
+            MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+            CLICK(r->SaveResults);
+            QMessageBox* failed = saveFailedMessage(r);
+            QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+            QVERIFY(findWindow<SaveComplete>());
+            return;
+        }
+        QFETCH(QByteArray, folderName);
+        namespace fs = std::filesystem;
+        const fs::path root(QFile::encodeName(m_folder->path()).toStdString());
+        const fs::path program = root / folderName.toStdString();
+        fs::create_directory(program);
+        fs::copy_file(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                      program / "ReportFileTest");
+        fs::create_directory(root / "work");
+        // started through a link of a plain name, as a path that is no text cannot be given
+        fs::create_symlink(program / "ReportFileTest", root / "run");
+
+        QProcess copy;
+        copy.setWorkingDirectory(m_folder->filePath(QStringLiteral("work")));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TENFRAME_SAVE_BESIDE_ITSELF"), QStringLiteral("1"));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(m_folder->filePath(QStringLiteral("run")),
+                   {QStringLiteral("savedBesideTheProgramInAFolderOfAnyName:plain")});
+        QVERIFY(copy.waitForFinished(60000));
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
+                 copy.readAll().constData());
+
+        const fs::path saved = program / "ZidEviviZuruDezez"
+                               / "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt";
+        std::ifstream file(saved, std::ios::binary);
+        std::string firstLine;
+        QVERIFY2(std::getline(file, firstLine), saved.c_str());
+        QCOMPARE(QByteArray::fromStdString(firstLine), "Ten Frame Practice - Class-" + kDate.toLatin1() + "\r");
+        QVERIFY(fs::is_empty(root / "work"));
+    }
+
+    // Where the program's folder cannot be found, nothing is saved, and the pupil is told.
+    void aProgramFolderThatCannotBeFoundSavesNothing()
+    {
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folder->path()));
+        const QString failure = WriteResultsFile(QString(), QStringLiteral("Mental Math Test Ada.txt"),
+                                                 QByteArray("Ten Frame Practice\r\n"));
+        QVERIFY(QDir::setCurrent(started));
+        QCOMPARE(failure, QStringLiteral("the program's own folder could not be found."));
+        QVERIFY(QDir(m_folder->path())
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     }
 
     void fullDiskKeepsTheEarlierFile()
