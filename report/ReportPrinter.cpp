@@ -11,19 +11,22 @@
 
 namespace {
 
+// The print server's library is loaded only when a page is printed, as Qt's own printing loads
+// it: linked to the program, it and the libraries it brings would be loaded and set up at every
+// start.
+template <typename Function>
+Function* cupsFunction(const char* name)
+{
+    return reinterpret_cast<Function*>(QLibrary::resolve(QStringLiteral("cups"), 2, name));
+}
+
 // A job sent to a printer that refuses jobs is dropped by the print server, and Qt says
-// nothing of it. Where the server cannot tell, the job is sent all the same. The print server's
-// library is loaded only when a page is printed, as Qt's own printing loads it: linked to the
-// program, it and the libraries it brings would be loaded and set up at every start.
+// nothing of it. Where the server cannot tell, the job is sent all the same.
 bool acceptsJobs(const QString& printerName)
 {
-    QLibrary cups(QStringLiteral("cups"), 2);
-    const auto getNamedDest = reinterpret_cast<decltype(&cupsGetNamedDest)>(
-        cups.resolve("cupsGetNamedDest"));
-    const auto getOption =
-        reinterpret_cast<decltype(&cupsGetOption)>(cups.resolve("cupsGetOption"));
-    const auto freeDests =
-        reinterpret_cast<decltype(&cupsFreeDests)>(cups.resolve("cupsFreeDests"));
+    const auto getNamedDest = cupsFunction<decltype(cupsGetNamedDest)>("cupsGetNamedDest");
+    const auto getOption = cupsFunction<decltype(cupsGetOption)>("cupsGetOption");
+    const auto freeDests = cupsFunction<decltype(cupsFreeDests)>("cupsFreeDests");
     if (!getNamedDest || !getOption || !freeDests)
         return true;
     cups_dest_t* dest = getNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
