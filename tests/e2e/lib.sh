@@ -67,11 +67,13 @@ wait_pixel() {
     || fail "the pixel at $left,$top stayed $how $colour"
 }
 
-# Copies the program and its sounds into a fresh program folder and starts it there.
+# Copies the program and its sounds into a fresh program folder and starts it there, through
+# the command given, if any (such as `env` with its options), which must exec the program so
+# that PROGRAM_PID is the program's own.
 start_program() {
   PROGRAM_DIR=$(mktemp -d /tmp/tenframe-e2e.XXXXXX)
   cp "$TENFRAME_BUILD_DIR/tenframe-edition" "$TENFRAME_BUILD_DIR"/*.WAV "$PROGRAM_DIR/"
-  "$PROGRAM_DIR/tenframe-edition" &
+  "$@" "$PROGRAM_DIR/tenframe-edition" &
   PROGRAM_PID=$!
   trap 'kill $PROGRAM_PID 2>/dev/null || true; rm -rf "$PROGRAM_DIR"' EXIT
 }

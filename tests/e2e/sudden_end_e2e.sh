@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Ends that do not come through the program's own Exit, each while sounds play: its X server
-# killed under it, or SIGTERM or SIGHUP sent to it (a logout, a closed terminal). The program
-# must end by itself within a deadline, and not by a signal: no crash, no hang. A lost display
-# ends it with a failure status; a signal ends it as Exit does, with status 0. Each round runs
-# on an X server of its own (never the shared display), since it may kill it. Whether a lost
-# display crashes a faulty program is a matter of timing, so the display rounds are many: 40
-# of them let a fault that strikes one run in ten slip through once in 70 runs.
-# TENFRAME_RUNS sets them (40), TENFRAME_SIGNAL_RUNS the signal rounds (4).
+# killed under it, or SIGTERM, SIGHUP or SIGINT sent to it (a logout, a closed terminal,
+# Ctrl+C). The program must end by itself within a deadline, and not by a signal: no crash, no
+# hang. A lost display ends it with a failure status; a signal ends it as Exit does, with
+# status 0. Each round runs on an X server of its own (never the shared display), since it may
+# kill it. Whether a lost display crashes a faulty program is a matter of timing, so the
+# display rounds are many: 40 of them let a fault that strikes one run in ten slip through
+# once in 70 runs. The signal rounds take the signals in turn, each twice by default.
+# TENFRAME_RUNS sets the display rounds (40), TENFRAME_SIGNAL_RUNS the signal rounds (6).
 source "$(dirname "$0")/lib.sh"
 
 display_runs=${TENFRAME_RUNS:-40}
-signal_runs=${TENFRAME_SIGNAL_RUNS:-4}
+signal_runs=${TENFRAME_SIGNAL_RUNS:-6}
 logs=$(mktemp -d /tmp/tenframe-e2e-logs.XXXXXX)
 XVFB_PID=
 PROGRAM_PID=
@@ -76,7 +77,13 @@ wait_status() {
 trap clean_up EXIT
 failures=0
 rounds=$((display_runs + signal_runs))
-signals=(TERM HUP)
+signals=(TERM HUP INT)
+# A background job of a script starts with SIGINT ignored, and the test run may itself have
+# been started with a signal ignored (nohup). The program rightly keeps a signal that it finds
+# ignored, so a round of such a signal would fail a sound program and pass one that takes over
+# ignored signals. The program starts here as from a desktop or a terminal, with the signals
+# of the rounds at their defaults.
+launch=(env "--default-signal=$(IFS=,; echo "${signals[*]}")")
 for round in $(seq "$rounds"); do
   if ((round <= display_runs)); then
     how="display killed"
@@ -85,7 +92,7 @@ for round in $(seq "$rounds"); do
   fi
   log="$logs/round$round.log"
   start_display
-  start_program 2>"$log"
+  start_program "${launch[@]}" 2>"$log"
   trap clean_up EXIT
   play_sounds
   if [[ $how == "display killed" ]]; then
