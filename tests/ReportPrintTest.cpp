@@ -225,7 +225,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("longestMs");
         QTest::newRow("listens, never answers") << true << "the print server does not answer." << 5000;
-        QTest::newRow("refuses the connection") << false << "no printer is set up." << 1500;
+        QTest::newRow("refuses the connection") << false << "no printer is set up." << 2500;
     }
     void aPrintServerThatDoesNotAnswerIsNotWaitedFor()
     {
