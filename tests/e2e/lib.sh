@@ -69,9 +69,9 @@ wait_pixel() {
 
 # Copies the program and its sounds into a fresh program folder and starts it there, through
 # the command given, if any (such as `env` with its options), which must exec the program so
-# that PROGRAM_PID is the program's own.
+# that PROGRAM_PID is the program's own. PROGRAM_FOLDER_TAIL ends the folder's name.
 start_program() {
-  PROGRAM_DIR=$(mktemp -d /tmp/tenframe-e2e.XXXXXX)
+  PROGRAM_DIR=$(mktemp -d "/tmp/tenframe-e2e${PROGRAM_FOLDER_TAIL:-}.XXXXXX")
   cp "$TENFRAME_BUILD_DIR/tenframe-edition" "$TENFRAME_BUILD_DIR"/*.WAV "$PROGRAM_DIR/"
   "$@" "$PROGRAM_DIR/tenframe-edition" &
   PROGRAM_PID=$!

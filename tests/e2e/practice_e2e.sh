@@ -2,10 +2,15 @@
 # A whole Easy test played from the menu with real clicks: name, level, Start, for every
 # number a board of eight frames and a built answer (10 to 33, one for each number, tens with
 # Add 10 and ones with Add 1), Check Answer, the pause; then the
-# report opens, Save writes the results file and confirms, and Exit closes the report.
+# report opens, Save writes the results file and confirms, and Exit closes the report. The
+# program folder's name is not UTF-8 (a USB stick named in another character set), and the
+# program is started from another folder: the results go beside the program all the same.
 source "$(dirname "$0")/lib.sh"
 
-start_program
+work=$(mktemp -d /tmp/tenframe-e2e-work.XXXXXX)
+cd "$work"
+PROGRAM_FOLDER_TAIL=$'-Klasse-\xe9' start_program
+trap 'kill $PROGRAM_PID 2>/dev/null || true; rm -rf "$PROGRAM_DIR" "$work"' EXIT
 menu=$(wait_window '^Welcome To Zorvik Quillan  - Ten Frame Edition$')
 click_control "$menu" 3000 3720 5430 1170 # Ten Frame Practice
 practice=$(wait_window '^Ten Frame Practice$')
@@ -69,4 +74,5 @@ click_control "$report" 10680 8040 1890 1320 # Exit on the report
 wait_gone '^Here Are Your Results$'
 click_control "$menu" 9480 7250 1890 1320 # Exit on the menu
 wait_program_end
+[[ -z $(ls -A "$work") ]] || fail "the working folder holds: $(ls -A "$work")"
 echo "practice road: ok"
