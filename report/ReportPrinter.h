@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPageSize>
 #include <QString>
 
+class QPixmap;
 class QWidget;
 
 // Where the report's page goes. The program prints on the default printer; tests put their
@@ -19,3 +22,7 @@ public:
 // The printer in use; passing nullptr puts the program's own back.
 void setReportPrinter(ReportPrinter* printer);
 ReportPrinter& reportPrinter();
+
+// The page as the printer is given it: a PDF of one page on the paper given, with the picture
+// of the window as wide as the page allows, at its top.
+QByteArray ReportPage(const QPixmap& picture, const QString& documentName, const QPageSize& paper);

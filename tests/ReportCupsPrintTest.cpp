@@ -1,3 +1,4 @@
+#include "PrintServerFixture.h"
 #include "ReportFixture.h"
 
 #include <QMessageBox>
@@ -6,7 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 using namespace ReportFixture;
+using namespace PrintServerFixture;
 
 // Prints the report on a real print server: a private CUPS server whose default printer "PDF"
 // leaves each job's PDF file in a folder, as tools/cups.sh sets it up. The page comes back as a
@@ -67,6 +71,7 @@ private:
     QString m_outFolder;
     QString m_pdf;
     bool m_rejecting = false;
+    bool m_mediaSet = false;
 
 private Q_SLOTS:
     void initTestCase()
@@ -90,21 +95,64 @@ private Q_SLOTS:
     {
         closeAll();
         if (!m_pdf.isEmpty())
-            QFile::remove(m_pdf);
+            QFile::remove(std::exchange(m_pdf, QString()));
         if (m_rejecting && QProcess::execute(QStringLiteral("cupsaccept"), {kPrinter}) == 0)
             m_rejecting = false;
+        if (m_mediaSet
+            && QProcess::execute(QStringLiteral("lpadmin"), {"-p", kPrinter, "-R", "media-default"}) == 0)
+            m_mediaSet = false;
     }
 
+    // Straight to the print server, or through a slow link to it: one page, the report as it
+    // looks, and the window answers again within five seconds.
+    void printedPageIsTheReportWithoutItsButtons_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("earliestMs");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("media"); // the printer's own paper, where it names one
+        QTest::addColumn<QString>("pageSize"); // as pdfinfo gives it, in points
+        const QString pupil = QStringLiteral("Print Check %1").arg(QCoreApplication::applicationPid());
+        const QString a4 = QStringLiteral("595 x 842");
+        QTest::newRow("straight to the server") << 0 << 0 << pupil << "" << a4;
+        // two questions, each answer a second late
+        QTest::newRow("each answer a second late") << 1000 << 2000 << pupil << "" << a4;
+        // longer than the name of a print job may be
+        QTest::newRow("a long name") << 0 << 0 << pupil + QString(20000, u'ü') << "" << a4;
+        QTest::newRow("the printer's own paper") << 0 << 0 << pupil << "na_letter_8.5x11in" << "612 x 792";
+    }
     void printedPageIsTheReportWithoutItsButtons()
     {
-        const QString pupil = QStringLiteral("Print Check %1").arg(QCoreApplication::applicationPid());
-        practiceAfter(7, pupil)->ABORTENDLVL();
+        QFETCH(int, delayMs);
+        QFETCH(int, earliestMs);
+        QFETCH(QString, name);
+        QFETCH(QString, media);
+        QFETCH(QString, pageSize);
+        if (!media.isEmpty()) {
+            m_mediaSet = true;
+            QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"),
+                                       {"-p", kPrinter, "-o", "media-default=" + media}),
+                     0);
+        }
+        std::optional<DelayingProxy> proxy;
+        std::optional<PrintServerNamed> named;
+        if (delayMs > 0) {
+            proxy.emplace(qgetenv("CUPS_SERVER"), std::chrono::milliseconds(delayMs));
+            QVERIFY(proxy->isReady());
+            named.emplace(proxy->name());
+        }
+        practiceAfter(7, name)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
         // the part of the window that is printed: everything left of the column of buttons
         const QImage expected = r->grab().toImage().copy(0, 0, 704, 657);
         const QStringList filesBefore = pdfFiles(m_outFolder);
 
+        QElapsedTimer clock;
+        clock.start();
         CLICK(r->PrintResults);
+        const qint64 took = clock.elapsed();
+        qInfo("the click came back after %lld ms", took);
+        QVERIFY2(took >= earliestMs && took < 5000, qPrintable(QString::number(took)));
 
         QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
@@ -123,12 +171,17 @@ private Q_SLOTS:
         };
         QVERIFY2(QTest::qWaitFor(jobDone, 60000),
                  qPrintable("no PDF came out in " + m_outFolder));
+        // and no second one
+        QCOMPARE(pdfFiles(m_outFolder).size(), filesBefore.size() + 1);
 
         const QString info = run(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Pages:\\s+1$"),
                                                   QRegularExpression::MultilineOption)),
                  qPrintable(info));
-        QVERIFY2(info.contains(QStringLiteral("Results - ") + pupil), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Results - ") + name), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Page size:\\s+") + pageSize + " pts",
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
 
         QTemporaryDir work;
         const QString stem = work.filePath(QStringLiteral("page"));

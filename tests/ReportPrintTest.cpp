@@ -1,19 +1,32 @@
 #include "ReportFixture.h"
 
+#include "PrintServerFixture.h"
+#include "app/ProgramEnd.h"
+#include "report/PrintServer.h"
 #include "report/ReportPrinter.h"
 
 #include <QElapsedTimer>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+#include <optional>
+#include <cstdio>
+
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
+using namespace PrintServerFixture;
+
+Q_DECLARE_METATYPE(PrintServerFixture::Misbehaviour)
 
 namespace {
 
@@ -50,64 +63,36 @@ QMessageBox* printFailedMessage(MarkTenFrame* r)
     return r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
 }
 
-// A print server's socket in a folder of its own that never says a word: one that listens,
-// as a frozen server's does, or one that nobody listens on, so that connecting is refused.
-class SilentServerSocket
+// A click that does not come back at all would hold the whole test program until its time
+// limit ran out, and the report would name no row: past twice the time the row allows, the
+// test program ends at once, naming the row.
+class ClickWatch
 {
 public:
-    explicit SilentServerSocket(bool listens)
-        : m_path(m_folder.filePath(QStringLiteral("cups.sock")).toLocal8Bit())
+    ClickWatch(const char* row, int allowedMs)
+        : m_thread([this, row = QByteArray(row), allowedMs] {
+              std::unique_lock lock(m_mutex);
+              const int longest = 2 * allowedMs;
+              if (!m_back.wait_for(lock, std::chrono::milliseconds(longest), [this] { return m_done; }))
+                  qFatal("%s: the click did not come back within %d ms", row.constData(), longest);
+          })
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, m_path.constData(), sizeof address.sun_path);
-        m_fd = socket(AF_UNIX, SOCK_STREAM, 0);
-        m_ready = m_folder.isValid() && m_path.size() < qsizetype(sizeof address.sun_path) && m_fd >= 0
-                  && bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-                  && (!listens || listen(m_fd, 8) == 0);
     }
-    ~SilentServerSocket()
+    ~ClickWatch()
     {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    bool isReady() const { return m_ready; }
-    QByteArray path() const { return m_path; }
-
-private:
-    QTemporaryDir m_folder;
-    QByteArray m_path;
-    int m_fd = -1;
-    bool m_ready = false;
-};
-
-// Points the program's print server library at another server for as long as it lives. The
-// library keeps the server's name once read, until told to forget it.
-class PrintServerNamed
-{
-public:
-    explicit PrintServerNamed(const QByteArray& server)
-        : m_before(qgetenv("CUPS_SERVER"))
-    {
-        qputenv("CUPS_SERVER", server);
-        forget();
-    }
-    ~PrintServerNamed()
-    {
-        qputenv("CUPS_SERVER", m_before);
-        forget();
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_back.notify_one();
+        m_thread.join();
     }
 
 private:
-    static void forget()
-    {
-        using SetServer = void (*)(const char*);
-        if (const auto setServer = reinterpret_cast<SetServer>(
-                QLibrary::resolve(QStringLiteral("cups"), 2, "cupsSetServer")))
-            setServer(nullptr);
-    }
-
-    QByteArray m_before;
+    std::mutex m_mutex;
+    std::condition_variable m_back;
+    bool m_done = false;
+    std::thread m_thread;
 };
 
 } // namespace
@@ -215,36 +200,103 @@ private Q_SLOTS:
         QVERIFY(r->SaveResults->isVisible());
     }
 
-    // A print server that takes the connection and then keeps silent, as a frozen one or a
-    // school's server that has gone away, must not freeze the window: the pupil is told soon.
-    // One with nobody behind its socket is no print server at all, and that is told at once,
-    // well within the time a silent one is given.
-    void aPrintServerThatDoesNotAnswerIsNotWaitedFor_data()
+    // The page is as large as the printer's own paper; a printer that names none is given
+    // the paper of the locale's territory.
+    void paperOfThePrinterOrTheLocale_data()
     {
-        QTest::addColumn<bool>("listens");
-        QTest::addColumn<QString>("reason");
-        QTest::addColumn<int>("longestMs");
-        QTest::newRow("listens, never answers") << true << "the print server does not answer." << 5000;
-        QTest::newRow("refuses the connection") << false << "no printer is set up." << 2500;
+        QTest::addColumn<QByteArray>("media");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("A4 named") << QByteArray("iso_a4_210x297mm") << "LANG=en_US.UTF-8" << int(QPageSize::A4);
+        QTest::newRow("Letter named") << QByteArray("na_letter_8.5x11in") << "LANG=de_DE.UTF-8" << int(QPageSize::Letter);
+        QTest::newRow("no locale") << QByteArray() << "" << int(QPageSize::A4);
+        QTest::newRow("C") << QByteArray() << "LANG=C.UTF-8" << int(QPageSize::A4);
+        QTest::newRow("United States") << QByteArray() << "LANG=en_US.UTF-8" << int(QPageSize::Letter);
+        QTest::newRow("United Kingdom") << QByteArray() << "LANG=en_GB.UTF-8" << int(QPageSize::A4);
+        QTest::newRow("Canada, in French") << QByteArray() << "LANG=fr_CA.UTF-8" << int(QPageSize::Letter);
+        QTest::newRow("LC_PAPER over LANG") << QByteArray() << "LANG=de_DE.UTF-8 LC_PAPER=en_US.UTF-8" << int(QPageSize::Letter);
+        QTest::newRow("LC_ALL over LC_PAPER") << QByteArray() << "LC_PAPER=en_US.UTF-8 LC_ALL=de_DE.UTF-8" << int(QPageSize::A4);
+        QTest::newRow("messages apart") << QByteArray() << "LANG=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8" << int(QPageSize::A4);
+        QTest::newRow("a name without a size") << QByteArray("custom_paper") << "LANG=en_US.UTF-8" << int(QPageSize::Letter);
     }
-    void aPrintServerThatDoesNotAnswerIsNotWaitedFor()
+    void paperOfThePrinterOrTheLocale()
     {
-        QFETCH(bool, listens);
+        QFETCH(QByteArray, media);
+        QFETCH(QString, locale);
+        QFETCH(int, paper);
+        const QByteArray names[] = {"LC_ALL", "LC_PAPER", "LC_MESSAGES", "LANG"};
+        std::vector<std::optional<QByteArray>> saved;
+        for (const QByteArray& name : names) {
+            saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                            : std::nullopt);
+            qunsetenv(name);
+        }
+        for (const QString& setting : locale.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            qputenv(qPrintable(setting.section(QLatin1Char('='), 0, 0)),
+                    setting.section(QLatin1Char('='), 1).toUtf8());
+        QPageSize named = PaperNamed(media);
+        const QPageSize chosen = named.isValid() ? named : DefaultPaper();
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
+        QCOMPARE(int(chosen.id()), paper);
+    }
+
+    // Whatever the print server does, the window answers again within five seconds, and the
+    // pupil is told what happened. Where the time allowed decides, the click takes all of it:
+    // a server that is only slow is not given up too soon.
+    void theWindowAnswersInTimeWhateverTheServerDoes_data()
+    {
+        QTest::addColumn<Misbehaviour>("server");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("earliestMs");
+        QTest::addColumn<int>("latestMs");
+        const QString silent = QStringLiteral("the print server does not answer.");
+        const QString none = QStringLiteral("no printer is set up.");
+        const QString stopped = QStringLiteral("the print server stopped answering in the middle "
+                                               "of the job, so the page may not have been printed.");
+        QTest::newRow("listens, never answers") << Misbehaviour::Silent << silent << kAllowedMs << 5000;
+        QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << none << 0 << 2500;
+        QTest::newRow("drops the connection attempt") << Misbehaviour::DropsConnecting << silent << kAllowedMs << 5000;
+        QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << none << 0 << 1000;
+        QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stopped << kAllowedMs << 5000;
+        QTest::newRow("drips a byte every 0.2 s") << Misbehaviour::DripsSlowly << silent << kAllowedMs << 5000;
+        QTest::newRow("drips a byte every 20 ms") << Misbehaviour::DripsFast << silent << kAllowedMs << 5000;
+        QTest::newRow("sends garbage") << Misbehaviour::Garbage << none << 0 << 1000;
+        QTest::newRow("its name server never answers") << Misbehaviour::UnansweredName << silent << kAllowedMs << 5000;
+    }
+    void theWindowAnswersInTimeWhateverTheServerDoes()
+    {
+        QFETCH(Misbehaviour, server);
+        if (server == Misbehaviour::UnansweredName && !qEnvironmentVariableIsSet(kInNamespace)) {
+            runWithUnansweredNameServer(QTest::currentDataTag());
+            return;
+        }
         QFETCH(QString, reason);
-        QFETCH(int, longestMs);
-        SilentServerSocket server(listens);
-        QVERIFY(server.isReady());
-        PrintServerNamed named(server.path());
+        QFETCH(int, earliestMs);
+        QFETCH(int, latestMs);
+        std::optional<FakePrintServer> fake;
+        if (server != Misbehaviour::UnansweredName) {
+            fake.emplace(server);
+            QVERIFY(fake->isReady());
+        }
+        PrintServerNamed named(fake ? fake->name() : QByteArray(kUnansweredHost));
         practiceAfter(7)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
 
         QElapsedTimer clock;
         clock.start();
-        CLICK(r->PrintResults);
+        {
+            const ClickWatch watch(QTest::currentDataTag(), latestMs);
+            CLICK(r->PrintResults);
+        }
         const qint64 took = clock.elapsed();
 
         qInfo("the click came back after %lld ms", took);
-        QVERIFY2(took < longestMs, qPrintable(QString::number(took)));
+        QVERIFY2(took >= earliestMs && took < latestMs,
+                 qPrintable(QStringLiteral("%1 ms, not within [%2, %3) ms")
+                                .arg(took)
+                                .arg(earliestMs)
+                                .arg(latestMs)));
         QMessageBox* message = printFailedMessage(r);
         QVERIFY(message);
         QVERIFY(message->isVisible());
@@ -252,6 +304,106 @@ private Q_SLOTS:
         QCOMPARE(r->width(), 840);
         for (Image* button : {r->SaveResults, r->PrintResults, r->ExitButton})
             QVERIFY(button->isVisible());
+    }
+
+    // A signal that comes while the page is handed over ends the program as Exit does, as soon
+    // as the window answers again: it is not lost while the window waits for the server.
+    void aSignalDuringPrintingEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void aSignalDuringPrintingEndsTheProgram()
+    {
+        if (qEnvironmentVariableIsSet(kSignalled)) {
+            // the program: prints on a server that keeps silent, and runs until it is ended
+            FakePrintServer fake(Misbehaviour::Silent);
+            QVERIFY(fake.isReady());
+            PrintServerNamed named(fake.name());
+            quitOnSignals();
+            practiceAfter(7)->ABORTENDLVL();
+            QPointer<MarkTenFrame> r = findWindow<MarkTenFrame>();
+            QTimer::singleShot(0, r, [r] {
+                std::puts("printing");
+                std::fflush(stdout);
+                CLICK(r->PrintResults);
+            });
+            QCOMPARE(QCoreApplication::exec(), 0);
+            QTRY_VERIFY(!r);
+            return;
+        }
+        QFETCH(int, signalNumber);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kSignalled), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("aSignalDuringPrintingEndsTheProgram:")
+                       + QTest::currentDataTag()});
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        QVERIFY(QTest::qWaitFor([&] {
+            output += program.readAllStandardOutput();
+            return output.contains("printing\n") || program.state() == QProcess::NotRunning;
+        }, 30000));
+        QVERIFY2(output.contains("printing\n"), output.constData());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(kill(pid_t(program.processId()), signalNumber), 0);
+        QVERIFY2(program.waitForFinished(10000), "the program did not end");
+        qInfo("ended %lld ms after the signal", clock.elapsed());
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, program.readAll().constData());
+    }
+
+private:
+    static constexpr int kAllowedMs = 3900;
+    static constexpr const char* kInNamespace = "TENFRAME_PRINT_NAME_SERVER";
+    static constexpr const char* kSignalled = "TENFRAME_PRINT_SIGNALLED";
+    // a name that only the name server can tell, which never answers
+    static constexpr const char* kUnansweredHost = "printserver.invalid";
+
+    // The machine's name servers are its own: the row runs in a copy of the test with a
+    // resolv.conf of its own, in a mount namespace of its own, which needs root.
+    void runWithUnansweredNameServer(const char* row)
+    {
+        if (geteuid() != 0)
+            QSKIP("a name server of the test's own is put in place in a mount namespace, which "
+                  "needs root");
+        SilentNameServer nameServer;
+        QVERIFY2(nameServer.isReady(), "could not take port 53 of 127.0.0.2");
+        QTemporaryDir folder;
+        const QByteArray resolvConf =
+            QFile::encodeName(folder.filePath(QStringLiteral("resolv.conf")));
+        {
+            QFile f(QString::fromLocal8Bit(resolvConf));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("nameserver ") + SilentNameServer::kAddress
+                    + "\noptions timeout:30 attempts:1\n");
+        }
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kInNamespace), QStringLiteral("1"));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.setChildProcessModifier([resolvConf] {
+            if (unshare(CLONE_NEWNS) != 0
+                || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || mount(resolvConf.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
+                _exit(3);
+        });
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("theWindowAnswersInTimeWhateverTheServerDoes:") + row});
+        QVERIFY(copy.waitForFinished(60000));
+        const QByteArray output = copy.readAll();
+        QVERIFY2(copy.exitCode() != 3, "could not put a resolv.conf of the test's own in place");
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
+        for (const QByteArray& line : output.split('\n'))
+            if (line.contains("came back"))
+                qInfo("%s", line.mid(line.indexOf("the click")).constData());
     }
 };
 

@@ -16,9 +16,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPainter>
+#include <QFile>
 #include <QPointer>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -35,19 +34,11 @@ public:
 
     QString print(QWidget& window, const QString& documentName) override
     {
-        const QPixmap picture = window.grab();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(m_file);
-        printer.setDocName(documentName);
-        QPainter painter;
-        if (!painter.begin(&printer))
+        const QByteArray page = ReportPage(window.grab(), documentName, QPageSize(QPageSize::A4));
+        QFile file(m_file);
+        if (page.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
             return QStringLiteral("the page could not be written.");
-        QSize size = picture.size();
-        size.scale(painter.viewport().size(), Qt::KeepAspectRatio);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRect(painter.viewport().topLeft(), size), picture);
-        return painter.end() ? QString() : QStringLiteral("the page could not be written.");
+        return {};
     }
 
 private:

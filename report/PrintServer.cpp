@@ -1,0 +1,494 @@
+#include "report/PrintServer.h"
+
+#include "report/LetterPaper.h"
+
+#include <QLibrary>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QUrl>
+
+#include <algorithm>
+#include <condition_variable>
+#include <csignal>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The print server's library is loaded at the first print, as Qt's own printing would load it:
+// linked to the program, it and the libraries it brings would be loaded and set up at every
+// start.
+#define TENFRAME_CUPS_FUNCTIONS(F)                                                                 \
+    F(cupsServer) F(ippPort) F(cupsUser) F(cupsEncryption) F(httpAddrGetList)                     \
+    F(httpAddrFreeList) F(httpConnect2) F(httpReconnect2) F(httpClose) F(httpGetFd)               \
+    F(httpSetTimeout) F(httpClearFields) F(httpSetField) F(httpGetField) F(httpSetLength)         \
+    F(httpPost) F(httpWrite2) F(httpUpdate) F(httpFlush) F(ippNew) F(ippNewRequest) F(ippDelete)  \
+    F(ippLength) F(ippAddString) F(ippAddStrings) F(ippWrite) F(ippRead) F(ippGetStatusCode)      \
+    F(ippFindAttribute) F(ippGetString) F(ippGetBoolean)
+
+struct Cups
+{
+#define TENFRAME_DECLARE(name) decltype(&::name) name = nullptr;
+    TENFRAME_CUPS_FUNCTIONS(TENFRAME_DECLARE)
+#undef TENFRAME_DECLARE
+    bool loaded = true;
+
+    Cups()
+    {
+#define TENFRAME_RESOLVE(name)                                                                 \
+    name = reinterpret_cast<decltype(name)>(QLibrary::resolve(QStringLiteral("cups"), 2, #name)); \
+    loaded = loaded && name;
+        TENFRAME_CUPS_FUNCTIONS(TENFRAME_RESOLVE)
+#undef TENFRAME_RESOLVE
+    }
+};
+
+const Cups& cups()
+{
+    static const Cups library;
+    return library;
+}
+
+int millisecondsLeft(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return int(std::max<std::chrono::milliseconds::rep>(left.count(), 1));
+}
+
+// What became of the page, each told to the pupil in its own words.
+enum class Outcome {
+    Printed,
+    NoPrinter,      // no server, or one that says it has no default printer
+    Silent,         // nothing came back in time, so nothing was sent
+    Stopped,        // the server went quiet or away while it took the job
+    Refuses,        // the default printer takes no jobs now
+    NotTaken,       // the server answered that it did not take the job
+};
+
+QString inWords(Outcome outcome, const QString& printer)
+{
+    switch (outcome) {
+    case Outcome::Printed:
+        return {};
+    case Outcome::NoPrinter:
+        return QStringLiteral("no printer is set up.");
+    case Outcome::Silent:
+        return QStringLiteral("the print server does not answer.");
+    case Outcome::Stopped:
+        return QStringLiteral("the print server stopped answering in the middle of the job, so "
+                              "the page may not have been printed.");
+    case Outcome::Refuses:
+        return QStringLiteral("the printer \"%1\" does not take any print jobs now.").arg(printer);
+    case Outcome::NotTaken:
+        break;
+    }
+    return QStringLiteral("the printer \"%1\" did not take the page.").arg(printer);
+}
+
+// A name server that never answers keeps a lookup of the print server's name for many seconds,
+// and nothing can cut it short: it runs on a thread of its own, which is left to finish alone
+// once the deadline has passed.
+class Lookup
+{
+public:
+    enum class Result { Found, NotFound, NotInTime };
+
+    // The addresses of host, which the caller frees, or what kept them away.
+    static std::pair<Result, http_addrlist_t*> of(const std::string& host, int port,
+                                                  Clock::time_point deadline)
+    {
+        auto lookup = std::make_shared<Lookup>();
+        std::thread([lookup, host, service = std::to_string(port)] {
+            http_addrlist_t* found = cups().httpAddrGetList(host.c_str(), AF_UNSPEC,
+                                                            service.c_str());
+            const std::lock_guard lock(lookup->m_mutex);
+            if (lookup->m_abandoned) {
+                cups().httpAddrFreeList(found);
+                return;
+            }
+            lookup->m_addresses = found;
+            lookup->m_finished = true;
+            lookup->m_done.notify_one();
+        }).detach();
+
+        std::unique_lock lock(lookup->m_mutex);
+        if (!lookup->m_done.wait_until(lock, deadline, [&] { return lookup->m_finished; })) {
+            lookup->m_abandoned = true;
+            return {Result::NotInTime, nullptr};
+        }
+        return {lookup->m_addresses ? Result::Found : Result::NotFound, lookup->m_addresses};
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_abandoned = false;
+    http_addrlist_t* m_addresses = nullptr;
+};
+
+// The library's own time limit is asked only after a stretch of silence, so a server that sends
+// a byte now and then would keep a read going for ever. At the deadline the connection is shut
+// down under it, which ends any read or write at once. It holds a socket of its own for the
+// connection's, so that it never touches a descriptor the library has closed and the system
+// has given to something else.
+class Watchdog
+{
+public:
+    explicit Watchdog(Clock::time_point deadline)
+        : m_thread([this, deadline] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_until(lock, deadline, [this] { return m_finished; }))
+                  return;
+              m_fired = true;
+              if (m_socket >= 0)
+                  shutdown(m_socket, SHUT_RDWR);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+        if (m_socket >= 0)
+            close(m_socket);
+    }
+
+    void watch(int socket)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_socket >= 0)
+            close(m_socket);
+        m_socket = socket >= 0 ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
+        if (m_fired && m_socket >= 0)
+            shutdown(m_socket, SHUT_RDWR);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_fired = false;
+    int m_socket = -1;
+    std::thread m_thread; // last: it uses the members above
+};
+
+// Writing to a server that has gone away raises SIGPIPE, which would end the program; the
+// library does not ask for it to be left out. While the page is handed over the signal is held
+// back on this thread, and one raised meanwhile is taken off again.
+class PipeSignalHeld
+{
+public:
+    PipeSignalHeld()
+    {
+        sigemptyset(&m_pipe);
+        sigaddset(&m_pipe, SIGPIPE);
+        sigset_t pending;
+        sigpending(&pending);
+        m_wasPending = sigismember(&pending, SIGPIPE) == 1;
+        pthread_sigmask(SIG_BLOCK, &m_pipe, &m_before);
+    }
+    ~PipeSignalHeld()
+    {
+        sigset_t pending;
+        sigpending(&pending);
+        if (!m_wasPending && sigismember(&pending, SIGPIPE) == 1) {
+            const timespec now{};
+            sigtimedwait(&m_pipe, nullptr, &now);
+        }
+        pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+    }
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_before;
+    bool m_wasPending = false;
+};
+
+// One connection to the print server, and the questions asked on it, all within one deadline.
+class Conversation
+{
+public:
+    explicit Conversation(Clock::time_point deadline)
+        : m_deadline(deadline), m_watchdog(deadline)
+    {
+    }
+    ~Conversation()
+    {
+        if (m_http)
+            cups().httpClose(m_http);
+    }
+
+    enum class Connected { Yes, NoServer, NotInTime };
+
+    Connected connect()
+    {
+        const Cups& c = cups();
+        const std::string host = c.cupsServer();
+        const int port = c.ippPort();
+        // A server named by its socket's path is reached without any lookup.
+        http_addrlist_t* addresses = nullptr;
+        if (!host.starts_with('/')) {
+            const auto [result, found] = Lookup::of(host, port, m_deadline);
+            if (result != Lookup::Result::Found)
+                return result == Lookup::Result::NotInTime ? Connected::NotInTime
+                                                           : Connected::NoServer;
+            addresses = found;
+        }
+        // Made first and connected after, so that the time limit holds while connecting too,
+        // through an encrypted server's handshake.
+        m_http = c.httpConnect2(host.c_str(), port, addresses, AF_UNSPEC, c.cupsEncryption(), 1, 0,
+                                nullptr);
+        c.httpAddrFreeList(addresses);
+        if (!m_http)
+            return Connected::NoServer;
+        // The library asks after each tenth of a second of silence whether to wait on.
+        c.httpSetTimeout(m_http, 0.1, waitOn, &m_deadline);
+        if (c.httpReconnect2(m_http, millisecondsLeft(m_deadline), nullptr) != 0)
+            return timeIsUp() ? Connected::NotInTime : Connected::NoServer;
+        m_watchdog.watch(c.httpGetFd(m_http));
+        return Connected::Yes;
+    }
+
+    // Sends the request with the document after it, and returns the server's answer, or nullptr
+    // where none came that could be read: then answered() tells whether the server said no in
+    // words of its own (an HTTP error) or said nothing.
+    ipp_t* ask(ipp_t* request, const QByteArray& resource, const QByteArray& document = {})
+    {
+        const Cups& c = cups();
+        m_answered = false;
+        // A server that closed the connection after its last answer is called again, here and
+        // within the deadline: the library would wait half a minute for the connection.
+        const char* connection = c.httpGetField(m_http, HTTP_FIELD_CONNECTION);
+        if (c.httpGetFd(m_http) < 0 || (connection && qstricmp(connection, "close") == 0)) {
+            if (c.httpReconnect2(m_http, millisecondsLeft(m_deadline), nullptr) != 0)
+                return nullptr;
+            m_watchdog.watch(c.httpGetFd(m_http));
+        }
+        c.httpClearFields(m_http);
+        c.httpSetField(m_http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        c.httpSetLength(m_http, c.ippLength(request) + std::size_t(document.size()));
+        if (c.httpPost(m_http, resource.constData()) != 0)
+            return nullptr;
+        ipp_state_t state;
+        while ((state = c.ippWrite(m_http, request)) != IPP_STATE_DATA)
+            if (state == IPP_STATE_ERROR)
+                return nullptr;
+        if (!document.isEmpty()
+            && c.httpWrite2(m_http, document.constData(), std::size_t(document.size())) < 0)
+            return nullptr;
+
+        http_status_t status;
+        do
+            status = c.httpUpdate(m_http);
+        while (status == HTTP_STATUS_CONTINUE);
+        if (status != HTTP_STATUS_OK) {
+            m_answered = status != HTTP_STATUS_ERROR;
+            return nullptr;
+        }
+        ipp_t* answer = c.ippNew();
+        while ((state = c.ippRead(m_http, answer)) != IPP_STATE_DATA) {
+            if (state == IPP_STATE_ERROR) {
+                c.ippDelete(answer);
+                return nullptr;
+            }
+        }
+        m_answered = true;
+        // what may follow the answer, so that the next question starts afresh
+        c.httpFlush(m_http);
+        return answer;
+    }
+
+    bool answered() const { return m_answered; }
+    bool timeIsUp() const { return Clock::now() >= m_deadline; }
+
+private:
+    static int waitOn(http_t*, void* deadline)
+    {
+        return int(Clock::now() < *static_cast<const Clock::time_point*>(deadline));
+    }
+
+    Clock::time_point m_deadline;
+    Watchdog m_watchdog;
+    http_t* m_http = nullptr;
+    bool m_answered = false;
+};
+
+// The IPP answer, deleted when it goes.
+struct Answer
+{
+    explicit Answer(ipp_t* a) : ipp(a) {}
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+    ~Answer() { cups().ippDelete(ipp); }
+
+    const char* text(const char* name) const
+    {
+        ipp_attribute_t* attribute = cups().ippFindAttribute(ipp, name, IPP_TAG_ZERO);
+        return attribute ? cups().ippGetString(attribute, 0, nullptr) : nullptr;
+    }
+    bool successful() const
+    {
+        return ipp && cups().ippGetStatusCode(ipp) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    }
+
+    ipp_t* ipp;
+};
+
+struct Printer
+{
+    // Printed while the printer is there to take the job; else what keeps the page from it.
+    Outcome outcome;
+    QString name;
+    QByteArray resource;
+    QByteArray uri;
+    QPageSize paper;
+};
+
+// The first question: which printer is the default, whether it takes jobs, and its paper.
+Printer defaultPrinter(Conversation& conversation)
+{
+    const Cups& c = cups();
+    ipp_t* request = c.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    static const char* const wanted[] = {"printer-name", "printer-uri-supported",
+                                         "printer-is-accepting-jobs", "media-default"};
+    c.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                    int(std::size(wanted)), nullptr, wanted);
+    const Answer answer(conversation.ask(request, "/"));
+    c.ippDelete(request);
+    if (!answer.ipp) {
+        // Any answer, even an error, means the server is there and has no printer for us.
+        return {conversation.answered() || !conversation.timeIsUp() ? Outcome::NoPrinter
+                                                                    : Outcome::Silent,
+                {}, {}, {}, {}};
+    }
+    const char* name = answer.text("printer-name");
+    if (!answer.successful() || !name || !*name)
+        return {Outcome::NoPrinter, {}, {}, {}, {}};
+
+    Printer printer{Outcome::Printed, QString::fromUtf8(name), {}, {}, {}};
+    if (const char* uri = answer.text("printer-uri-supported"))
+        printer.uri = uri;
+    else
+        printer.uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(printer.name);
+    printer.resource = QUrl::fromEncoded(printer.uri).path(QUrl::FullyEncoded).toUtf8();
+    if (printer.resource.isEmpty())
+        printer.resource = "/printers/" + QUrl::toPercentEncoding(printer.name);
+
+    ipp_attribute_t* accepting =
+        c.ippFindAttribute(answer.ipp, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if (accepting && !c.ippGetBoolean(accepting, 0))
+        printer.outcome = Outcome::Refuses;
+    if (const char* media = answer.text("media-default"))
+        printer.paper = PaperNamed(media);
+    if (!printer.paper.isValid())
+        printer.paper = DefaultPaper();
+    return printer;
+}
+
+// A job's name holds at most 255 bytes, and a pupil's name may be much longer: the start of it
+// is kept, cut between two characters.
+QByteArray jobNameValue(const QString& jobName)
+{
+    constexpr qsizetype kLongest = 255;
+    QByteArray value = jobName.toUtf8();
+    if (value.size() <= kLongest)
+        return value;
+    qsizetype end = kLongest;
+    // back to the first byte of a character
+    while (end > 0 && (uchar(value[end]) & 0xC0) == 0x80)
+        --end;
+    value.truncate(end);
+    return value;
+}
+
+// The second question: the job itself, with the document.
+Outcome printJob(Conversation& conversation, const Printer& printer, const QString& jobName,
+                 const QByteArray& document)
+{
+    const Cups& c = cups();
+    ipp_t* request = c.ippNewRequest(IPP_OP_PRINT_JOB);
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                   printer.uri.constData());
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                   c.cupsUser());
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                   jobNameValue(jobName).constData());
+    c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                   "application/pdf");
+    const Answer answer(conversation.ask(request, printer.resource, document));
+    c.ippDelete(request);
+    if (answer.ipp)
+        return answer.successful() ? Outcome::Printed : Outcome::NotTaken;
+    return conversation.answered() ? Outcome::NotTaken : Outcome::Stopped;
+}
+
+} // namespace
+
+QString printOnDefaultPrinter(const QString& jobName,
+                              const std::function<QByteArray(const QPageSize&)>& page,
+                              Clock::time_point deadline)
+{
+    if (!cups().loaded)
+        return inWords(Outcome::NoPrinter, {});
+    const PipeSignalHeld heldBack;
+    Conversation conversation(deadline);
+    switch (conversation.connect()) {
+    case Conversation::Connected::Yes:
+        break;
+    case Conversation::Connected::NoServer:
+        return inWords(Outcome::NoPrinter, {});
+    case Conversation::Connected::NotInTime:
+        return inWords(Outcome::Silent, {});
+    }
+    const Printer printer = defaultPrinter(conversation);
+    if (printer.outcome != Outcome::Printed)
+        return inWords(printer.outcome, printer.name);
+    return inWords(printJob(conversation, printer, jobName, page(printer.paper)), printer.name);
+}
+
+QPageSize DefaultPaper()
+{
+    QString name;
+    for (const char* variable : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            break;
+    }
+    const QLocale::Territory territory =
+        QLocale(name.isEmpty() ? QStringLiteral("C") : name).territory();
+    return QPageSize(std::ranges::find(LetterTerritories, territory) != LetterTerritories.end()
+                         ? QPageSize::Letter
+                         : QPageSize::A4);
+}
+
+QPageSize PaperNamed(const QByteArray& media)
+{
+    // A media name ends in its own size: "iso_a4_210x297mm", "na_letter_8.5x11in".
+    static const QRegularExpression size(
+        QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|in)$"));
+    const QRegularExpressionMatch m = size.match(QString::fromLatin1(media));
+    if (!m.hasMatch())
+        return {};
+    const QSizeF measured(m.captured(1).toDouble(), m.captured(2).toDouble());
+    if (measured.isEmpty())
+        return {};
+    return QPageSize(measured, m.captured(3) == QLatin1String("mm") ? QPageSize::Millimeter
+                                                                    : QPageSize::Inch,
+                     QString(), QPageSize::FuzzyMatch);
+}

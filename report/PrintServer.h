@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPageSize>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// Hands one page to the default printer of the print server, over one connection of the
+// program's own, within the deadline whatever the server does: two questions, which printer
+// (and its paper), then the job. page draws the document, as a PDF, on the printer's paper.
+// Returns why nothing (or perhaps nothing) was printed, in words for the pupil, or an empty
+// text when the server took the job.
+QString printOnDefaultPrinter(const QString& jobName,
+                              const std::function<QByteArray(const QPageSize&)>& page,
+                              std::chrono::steady_clock::time_point deadline);
+
+// The paper a printer that does not name its own is given: that of the locale's territory
+// (LC_ALL, else LC_PAPER, else LANG).
+QPageSize DefaultPaper();
+// The paper named by a printer's media-default ("iso_a4_210x297mm", "na_letter_8.5x11in"); an
+// invalid size where the name gives none.
+QPageSize PaperNamed(const QByteArray& media);

@@ -1,0 +1,446 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// Print servers of the tests' own, each behaving in one of the ways a real one can let a
+// program down, and the means to point the program at one.
+namespace PrintServerFixture {
+
+using Clock = std::chrono::steady_clock;
+
+// Points the program's print server library at another server for as long as it lives. The
+// library keeps the server's name once read, until told to forget it.
+class PrintServerNamed
+{
+public:
+    explicit PrintServerNamed(const QByteArray& server) : m_before(qgetenv("CUPS_SERVER"))
+    {
+        qputenv("CUPS_SERVER", server);
+        forget();
+    }
+    ~PrintServerNamed()
+    {
+        qputenv("CUPS_SERVER", m_before);
+        forget();
+    }
+
+private:
+    static void forget()
+    {
+        using SetServer = void (*)(const char*);
+        if (const auto setServer = reinterpret_cast<SetServer>(
+                QLibrary::resolve(QStringLiteral("cups"), 2, "cupsSetServer")))
+            setServer(nullptr);
+    }
+
+    QByteArray m_before;
+};
+
+// A socket that listens on a path of its own folder.
+inline int listenOn(const QByteArray& path, bool listens = true)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || (listens && listen(fd, 8) != 0)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A thread that serves a listening socket until the object goes: each connection it takes is
+// handed to serve(), which returns when the connection is done with or the server is stopped.
+class ServerThread
+{
+public:
+    ServerThread() = default;
+    ServerThread(const ServerThread&) = delete;
+    ServerThread& operator=(const ServerThread&) = delete;
+    virtual ~ServerThread() { stop(); }
+
+protected:
+    // Starts serving; call once the listening socket is there.
+    void start(int listener)
+    {
+        m_listener = listener;
+        if (pipe2(m_stop, O_CLOEXEC) != 0)
+            return;
+        m_thread = std::thread([this] {
+            while (waitFor(m_listener, POLLIN, -1)) {
+                const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+                if (client < 0)
+                    continue;
+                serve(client);
+                close(client);
+            }
+        });
+    }
+    // Must be called by the class that overrides serve(), before its members go.
+    void stop()
+    {
+        if (m_thread.joinable()) {
+            [[maybe_unused]] const ssize_t n = write(m_stop[1], "x", 1);
+            m_thread.join();
+        }
+        for (int fd : {m_stop[0], m_stop[1], m_listener})
+            if (fd >= 0)
+                close(fd);
+        m_stop[0] = m_stop[1] = m_listener = -1;
+    }
+
+    virtual void serve(int client) = 0;
+
+    // Waits until one of fds is ready for its events, for at most ms milliseconds (-1: for
+    // ever); false when the server is being stopped or the time ran out.
+    bool waitFor(std::vector<pollfd>& fds, int ms)
+    {
+        fds.push_back({m_stop[0], POLLIN, 0});
+        int n;
+        while ((n = poll(fds.data(), fds.size(), ms)) < 0 && errno == EINTR) {
+        }
+        const bool stopping = fds.back().revents != 0;
+        fds.pop_back();
+        return n > 0 && !stopping;
+    }
+    bool waitFor(int fd, short events, int ms)
+    {
+        std::vector<pollfd> fds{{fd, events, 0}};
+        return waitFor(fds, ms);
+    }
+    // Waits a while, unless the server is being stopped.
+    bool pause(int ms)
+    {
+        std::vector<pollfd> none;
+        waitFor(none, ms);
+        return !stopping();
+    }
+    bool stopping() const
+    {
+        pollfd stop{m_stop[0], POLLIN, 0};
+        return poll(&stop, 1, 0) != 0;
+    }
+
+    bool writeAll(int fd, const QByteArray& bytes)
+    {
+        for (qsizetype done = 0; done < bytes.size();) {
+            if (!waitFor(fd, POLLOUT, -1))
+                return false;
+            const ssize_t n = send(fd, bytes.constData() + done, std::size_t(bytes.size() - done),
+                                   MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        return true;
+    }
+
+    // Reads one whole HTTP request, its body included; false when the client went first.
+    bool readRequest(int fd)
+    {
+        QByteArray request;
+        qsizetype end = -1;
+        while ((end = request.indexOf("\r\n\r\n")) < 0)
+            if (!readSome(fd, request))
+                return false;
+        qsizetype length = 0;
+        for (const QByteArray& line : request.left(end).split('\n'))
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        while (request.size() < end + 4 + length)
+            if (!readSome(fd, request))
+                return false;
+        return true;
+    }
+
+private:
+    bool readSome(int fd, QByteArray& into)
+    {
+        char buffer[65536];
+        if (!waitFor(fd, POLLIN, -1))
+            return false;
+        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return false;
+        into.append(buffer, n);
+        return true;
+    }
+
+    int m_listener = -1;
+    int m_stop[2] = {-1, -1};
+    std::thread m_thread;
+};
+
+// The ways of a print server that lets the program down.
+enum class Misbehaviour {
+    Silent,               // takes the connection and never says a word
+    RefusesConnections,   // nobody listens on its socket
+    DropsConnecting,      // so busy that it never takes the connection
+    HttpError,            // answers at once that it cannot serve
+    AnswersOnceThenSilent,// tells the default printer, then never answers the job
+    DripsSlowly,          // begins an answer, then sends a byte every 0.2 s, for ever
+    DripsFast,            // the same, a byte every 20 ms
+    Garbage,              // sends bytes that are no answer at all, for ever
+    UnansweredName,       // is named by a host whose name server never answers (SilentNameServer)
+};
+
+// The answer of a print server whose default printer is "PDF" and takes jobs.
+inline QByteArray defaultPrinterAnswer()
+{
+    QByteArray ipp("\x02\x00\x00\x00\x00\x00\x00\x01", 8); // 2.0, successful-ok, request 1
+    const auto attribute = [&](char tag, const QByteArray& name, const QByteArray& value) {
+        ipp += tag;
+        ipp += char(name.size() >> 8);
+        ipp += char(name.size() & 0xff);
+        ipp += name;
+        ipp += char(value.size() >> 8);
+        ipp += char(value.size() & 0xff);
+        ipp += value;
+    };
+    ipp += '\x01'; // operation attributes
+    attribute('\x47', "attributes-charset", "utf-8");
+    attribute('\x48', "attributes-natural-language", "en");
+    ipp += '\x04'; // printer attributes
+    attribute('\x42', "printer-name", "PDF");
+    attribute('\x45', "printer-uri-supported", "ipp://localhost/printers/PDF");
+    attribute('\x22', "printer-is-accepting-jobs", QByteArray("\x01", 1));
+    ipp += '\x03'; // end
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
+           + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+}
+
+// A print server that misbehaves in the way it is given, named by name().
+class FakePrintServer : public ServerThread
+{
+public:
+    explicit FakePrintServer(Misbehaviour manner) : m_manner(manner)
+    {
+        switch (manner) {
+        case Misbehaviour::DropsConnecting:
+            listenDroppingConnections();
+            return;
+        case Misbehaviour::Silent:
+        case Misbehaviour::RefusesConnections:
+            // listens, or only holds the name, and never takes a connection
+            m_name = m_folder.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
+            m_socket = listenOn(m_name, manner == Misbehaviour::Silent);
+            m_ready = m_folder.isValid() && m_socket >= 0;
+            return;
+        default:
+            break;
+        }
+        m_name = m_folder.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
+        const int listener = listenOn(m_name);
+        m_ready = m_folder.isValid() && listener >= 0;
+        if (m_ready)
+            start(listener);
+    }
+    ~FakePrintServer() override
+    {
+        stop();
+        for (int fd : {m_socket, m_filler})
+            if (fd >= 0)
+                close(fd);
+    }
+
+    bool isReady() const { return m_ready; }
+    // What CUPS_SERVER names it by.
+    QByteArray name() const { return m_name; }
+
+private:
+    void serve(int client) override
+    {
+        switch (m_manner) {
+        case Misbehaviour::HttpError:
+            if (readRequest(client))
+                writeAll(client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"
+                                 "Connection: close\r\n\r\n");
+            return;
+        case Misbehaviour::AnswersOnceThenSilent:
+            if (!readRequest(client) || !writeAll(client, defaultPrinterAnswer()))
+                return;
+            // takes in the job, and keeps its answer
+            while (readRequest(client)) {
+            }
+            return;
+        case Misbehaviour::DripsSlowly:
+        case Misbehaviour::DripsFast: {
+            if (!readRequest(client) || !writeAll(client, "HTTP/1.1 200 OK\r\nX-Drip: "))
+                return;
+            const int every = m_manner == Misbehaviour::DripsSlowly ? 200 : 20;
+            while (pause(every) && writeAll(client, "x")) {
+            }
+            return;
+        }
+        case Misbehaviour::Garbage:
+            while (writeAll(client, QByteArray(4096, '\x9c')) && pause(10)) {
+            }
+            return;
+        default:
+            return;
+        }
+    }
+
+    // A listener on 127.0.0.1 whose queue takes one connection, which is taken by a connection
+    // of its own: any other is left unanswered, as an overloaded server leaves it.
+    void listenDroppingConnections()
+    {
+        m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0
+            || listen(m_socket, 0) != 0
+            || getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        m_filler = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_ready = m_filler >= 0
+                  && ::connect(m_filler, reinterpret_cast<sockaddr*>(&address), length) == 0;
+        m_name = "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port));
+    }
+
+    Misbehaviour m_manner;
+    QTemporaryDir m_folder;
+    QByteArray m_name;
+    int m_socket = -1;
+    int m_filler = -1;
+    bool m_ready = false;
+};
+
+// A name server that takes every question and never answers one, at 127.0.0.2; binding its
+// port needs root.
+class SilentNameServer
+{
+public:
+    static constexpr const char* kAddress = "127.0.0.2";
+
+    SilentNameServer() : m_socket(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(53);
+        inet_pton(AF_INET, kAddress, &address.sin_addr);
+        m_ready = m_socket >= 0
+                  && bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    SilentNameServer(const SilentNameServer&) = delete;
+    SilentNameServer& operator=(const SilentNameServer&) = delete;
+    ~SilentNameServer()
+    {
+        if (m_socket >= 0)
+            close(m_socket);
+    }
+    bool isReady() const { return m_ready; }
+
+private:
+    int m_socket;
+    bool m_ready = false;
+};
+
+// Stands between the program and a real print server, and hands on each piece of every answer
+// of the server a given time after it came: a server far away, or a busy one.
+class DelayingProxy : public ServerThread
+{
+public:
+    DelayingProxy(const QByteArray& server, std::chrono::milliseconds delay)
+        : m_server(server), m_delay(delay)
+    {
+        m_name = m_folder.filePath(QStringLiteral("proxy.sock")).toLocal8Bit();
+        const int listener = listenOn(m_name);
+        m_ready = m_folder.isValid() && listener >= 0;
+        if (m_ready)
+            start(listener);
+    }
+    ~DelayingProxy() override { stop(); }
+
+    bool isReady() const { return m_ready; }
+    QByteArray name() const { return m_name; }
+
+private:
+    void serve(int client) override
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, m_server.constData(), sizeof address.sun_path);
+        const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (server < 0)
+            return;
+        if (::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            relay(client, server);
+        close(server);
+    }
+
+    // What the client says goes on at once; what the server says waits its time.
+    void relay(int client, int server)
+    {
+        struct Held
+        {
+            Clock::time_point due;
+            QByteArray bytes;
+        };
+        std::deque<Held> held;
+        char buffer[65536];
+        bool serverOpen = true;
+        while (serverOpen || !held.empty()) {
+            int wait = -1;
+            if (!held.empty())
+                wait = int(std::max<long long>(
+                    0, std::chrono::ceil<std::chrono::milliseconds>(held.front().due - Clock::now())
+                           .count()));
+            std::vector<pollfd> fds{{client, POLLIN, 0},
+                                    {server, short(serverOpen ? POLLIN : 0), 0}};
+            if (!waitFor(fds, wait) && stopping())
+                return;
+            if (fds[0].revents) {
+                const ssize_t n = recv(client, buffer, sizeof buffer, 0);
+                if (n <= 0 || !writeAll(server, QByteArray(buffer, n)))
+                    return;
+            }
+            if (fds[1].revents) {
+                const ssize_t n = recv(server, buffer, sizeof buffer, 0);
+                if (n <= 0)
+                    serverOpen = false;
+                else
+                    held.push_back({Clock::now() + m_delay, QByteArray(buffer, n)});
+            }
+            while (!held.empty() && held.front().due <= Clock::now()) {
+                if (!writeAll(client, held.front().bytes))
+                    return;
+                held.pop_front();
+            }
+        }
+    }
+
+    QByteArray m_server;
+    std::chrono::milliseconds m_delay;
+    QTemporaryDir m_folder;
+    QByteArray m_name;
+    bool m_ready = false;
+};
+
+} // namespace PrintServerFixture
