@@ -120,7 +120,9 @@ int main(int argc, char** argv)
     }
     std::printf("%ld %ld %d\n", afterOne, Bench::peakResidentKiB(), tests);
     setReportPrinter(nullptr);
-    // It plays through the program's own player, so it ends as the program does.
+    // It plays through the program's own player, so it ends as the program does, which runs no
+    // destructor: the folder goes first.
     releaseSound();
+    folder.remove();
     exitWithoutSoundTeardown(0);
 }
