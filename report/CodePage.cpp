@@ -52,18 +52,31 @@ QByteArray inParts(char32_t c, const CodePages::UpperHalf& half)
     return bytes + marks;
 }
 
-} // namespace
-
-int AnsiCodePage(const QLocale& locale)
+int ansiCodePage(QLocale::Language language, QLocale::Script script)
 {
     for (const auto& s : CodePages::ScriptPages)
-        if (s.script == locale.script())
+        if (s.script == script)
             return s.page;
     for (const auto& l : CodePages::LanguagePages)
-        if (l.language == locale.language())
+        if (l.language == language)
             return l.page;
     return CodePages::FallbackPage;
 }
+
+// The script of a system's locale: the one its name's modifier gives, which QLocale does not
+// read ("sr_RS.UTF-8@latin" would be Cyrillic to it), else the language's own.
+QLocale::Script scriptOf(const QString& localeName, const QLocale& locale)
+{
+    const QString modifier = localeName.section(QLatin1Char('@'), 1);
+    for (const auto& m : CodePages::ModifierScripts)
+        if (modifier == QLatin1String(m.modifier))
+            return m.script;
+    return locale.script();
+}
+
+} // namespace
+
+int AnsiCodePage(const QLocale& locale) { return ansiCodePage(locale.language(), locale.script()); }
 
 QByteArray toCodePage(const QString& text, int codePage)
 {
@@ -102,8 +115,10 @@ int SystemCodePage()
     // Russian system with its messages in English still writes Russian names.
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return AnsiCodePage(QLocale(name));
+        if (!name.isEmpty()) {
+            const QLocale locale(name);
+            return ansiCodePage(locale.language(), scriptOf(name, locale));
+        }
     }
     return AnsiCodePage(QLocale::c());
 }

@@ -15,5 +15,6 @@ int AnsiCodePage(const QLocale& locale);
 QByteArray toCodePage(const QString& text, int codePage);
 
 // The ANSI code page of the system: that of the locale of its character set (LC_ALL, else
-// LC_CTYPE, else LANG), whatever language the messages and the date are in.
+// LC_CTYPE, else LANG), in the script its modifier names ("@latin", "@cyrillic") where it names
+// one, whatever language the messages and the date are in.
 int SystemCodePage();

@@ -658,6 +658,9 @@ private Q_SLOTS:
         QTest::newRow("LC_ALL over the others")
             << "LANG=pl_PL.UTF-8 LC_CTYPE=ru_RU.UTF-8 LC_ALL=el_GR.UTF-8 LANGUAGE=en" << 1253;
         QTest::newRow("an empty LC_ALL is none") << "LC_ALL= LANG=he_IL.UTF-8" << 1255;
+        // the modifier names the script the system writes the language in
+        QTest::newRow("Serbian in Latin letters") << "LANG=sr_RS.UTF-8@latin" << 1250;
+        QTest::newRow("Uzbek in Cyrillic letters") << "LANG=uz_UZ.UTF-8@cyrillic" << 1251;
         QTest::newRow("C") << "LANG=C" << 1252;
         QTest::newRow("POSIX") << "LC_ALL=POSIX LANG=ru_RU.UTF-8" << 1252;
         QTest::newRow("C.UTF-8") << "LANG=C.UTF-8" << 1252;
