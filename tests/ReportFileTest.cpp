@@ -671,6 +671,9 @@ private Q_SLOTS:
         QFETCH(QString, settings);
         QFETCH(int, page);
         LocaleEnvironment::set(settings);
+        // the messages in a language whose page no row expects: the page is never theirs, not
+        // even with nothing set
+        QLocale::setDefault(QLocale(QLocale::Lithuanian, QLocale::Lithuania));
         QCOMPARE(SystemCodePage(), page);
     }
 
