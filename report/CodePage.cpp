@@ -3,6 +3,7 @@
 #include "report/CodePageTables.h"
 
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -74,6 +75,49 @@ QLocale::Script scriptOf(const QString& localeName, const QLocale& locale)
     return locale.script();
 }
 
+using CodePoints = std::span<const uint>;
+
+// The character as the page holds it, or "?".
+QByteArray written(char32_t c, const CodePages::UpperHalf& half)
+{
+    if (const std::optional<char> b = byteFor(c, half))
+        return QByteArray(1, *b);
+    const QByteArray parts = inParts(c, half);
+    return parts.isEmpty() ? QByteArrayLiteral("?") : parts;
+}
+
+// Unicode's stream-safe form lets no more combining marks than this follow a letter. Composing
+// puts a run of marks in order in time that grows with the square of the run, and glitch text
+// pasted as a prank brings thousands of them.
+constexpr qsizetype kComposedMarks = 30;
+
+QString textOf(CodePoints points)
+{
+    QString text;
+    for (char32_t c : points)
+        text += QStringView(QChar::fromUcs4(c));
+    return text;
+}
+
+// Calls f(letter, marks) for each letter of the text, by code point: letter holds it with the
+// first kComposedMarks combining marks that follow it, which are to be composed with it, and
+// marks the marks beyond those, which stay marks.
+template <typename F>
+void forEachLetter(const QString& text, F f)
+{
+    // by code point, so a character beyond the first 65536 is one character, not two
+    const QList<uint> points = text.toUcs4();
+    for (qsizetype start = 0; start < points.size();) {
+        qsizetype end = start + 1;
+        while (end < points.size() && QChar::combiningClass(points[end]) != 0)
+            ++end;
+        const qsizetype composedEnd = std::min(end, start + 1 + kComposedMarks);
+        f(CodePoints(points).subspan(start, composedEnd - start),
+          CodePoints(points).subspan(composedEnd, end - composedEnd));
+        start = end;
+    }
+}
+
 } // namespace
 
 int AnsiCodePage(const QLocale& locale) { return ansiCodePage(locale.language(), locale.script()); }
@@ -81,31 +125,19 @@ int AnsiCodePage(const QLocale& locale) { return ansiCodePage(locale.language(),
 QByteArray toCodePage(const QString& text, int codePage)
 {
     const CodePages::UpperHalf& half = upperHalf(codePage);
-    // by code point, so a character beyond the first 65536 becomes one "?", not two
-    const QList<uint> points = text.toUcs4();
     QByteArray bytes;
     bytes.reserve(text.size());
-    for (qsizetype start = 0; start < points.size();) {
-        qsizetype end = start + 1;
-        while (end < points.size() && QChar::combiningClass(points[end]) != 0)
-            ++end;
+    forEachLetter(text, [&](CodePoints letter, CodePoints marks) {
         // A letter followed by its accents, as some clipboards and input methods hold a name,
         // is the same letter: composed, as the page may hold it whole.
-        QString character;
-        for (qsizetype i = start; i < end; ++i)
-            character += QStringView(QChar::fromUcs4(points[i]));
-        if (end - start > 1)
-            character = character.normalized(QString::NormalizationForm_C);
-        for (char32_t c : character.toUcs4()) {
-            if (const std::optional<char> b = byteFor(c, half)) {
-                bytes += *b;
-                continue;
-            }
-            const QByteArray parts = inParts(c, half);
-            bytes += parts.isEmpty() ? QByteArray("?") : parts;
-        }
-        start = end;
-    }
+        const QList<uint> composed =
+            letter.size() > 1 ? textOf(letter).normalized(QString::NormalizationForm_C).toUcs4()
+                              : QList<uint>(letter.begin(), letter.end());
+        for (char32_t c : composed)
+            bytes += written(c, half);
+        for (char32_t mark : marks)
+            bytes += written(mark, half);
+    });
     return bytes;
 }
 

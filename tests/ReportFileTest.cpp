@@ -503,6 +503,47 @@ private Q_SLOTS:
         QCOMPARE(file.left(file.indexOf("\r\n")), "Ten Frame Practice - " + bytes + "-" + kDate.toLatin1());
     }
 
+    // Glitch text pasted as a prank, a letter and thousands of combining marks, saves in time in
+    // step with its length: the first marks after a letter are composed with it, the rest are
+    // written as marks.
+    void longRunsOfMarksSaveInTimeInStepWithTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("nameBytes");
+        // acute above and grave below in turn, which composing puts in order anew
+        const QString marks = QStringLiteral("\u0301\u0316");
+        QTest::newRow("one letter, 32,000 marks")
+            << "a" + marks.repeated(16000) << "\xE1" + QByteArray(31999, '?');
+        // the name box's 32,767 characters
+        QTest::newRow("letters of 30 marks each")
+            << ("a" + marks.repeated(15)).repeated(1057)
+            << ("\xE1" + QByteArray(29, '?')).repeated(1057);
+    }
+    void longRunsOfMarksSaveInTimeInStepWithTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, nameBytes);
+        ResultsReport report;
+        report.pupilName = name;
+        report.dateText = kDate;
+        report.timeText = kTime;
+
+        QElapsedTimer clock;
+        clock.start();
+        const QString failure = WriteResultsFile(m_folder->path(), ResultsFileName(report),
+                                                 ResultsFileContents(report));
+        const qint64 elapsed = clock.elapsed();
+
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // well under 0.1 s on a machine at rest; the bound leaves room for a busy one
+        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(files[0]));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + nameBytes + "-" + kDate.toLatin1());
+    }
+
     // The day and month names come from the program's locale, and so does the code page: a
     // reader on a system of that language finds the names and the date as they were shown.
     void fileIsInTheCodePageOfTheLocale_data()
