@@ -77,13 +77,39 @@ QLocale::Script scriptOf(const QString& localeName, const QLocale& locale)
 
 using CodePoints = std::span<const uint>;
 
-// The character as the page holds it, or "?".
-QByteArray written(char32_t c, const CodePages::UpperHalf& half)
+// The character as the page holds it: as itself, as the one character it is another way of
+// writing (the Ångström sign is Å, Greek with oxia is Greek with tonos), or as the letter and the
+// marks the page holds apart; nothing where the page holds it in none of these ways.
+QByteArray inPage(char32_t c, const CodePages::UpperHalf& half)
 {
     if (const std::optional<char> b = byteFor(c, half))
         return QByteArray(1, *b);
-    const QByteArray parts = inParts(c, half);
-    return parts.isEmpty() ? QByteArrayLiteral("?") : parts;
+    if (QChar::decompositionTag(c) == QChar::Canonical) {
+        const QList<uint> same = QChar::decomposition(c).toUcs4();
+        if (same.size() == 1)
+            return inPage(same.front(), half);
+    }
+    return inParts(c, half);
+}
+
+// The characters as the page holds them; nothing where it lacks one of them.
+QByteArray inPage(const QList<uint>& characters, const CodePages::UpperHalf& half)
+{
+    QByteArray bytes;
+    for (char32_t c : characters) {
+        const QByteArray b = inPage(c, half);
+        if (b.isEmpty())
+            return {};
+        bytes += b;
+    }
+    return bytes;
+}
+
+// The character as the page holds it, or "?".
+QByteArray written(char32_t c, const CodePages::UpperHalf& half)
+{
+    const QByteArray bytes = inPage(c, half);
+    return bytes.isEmpty() ? QByteArrayLiteral("?") : bytes;
 }
 
 // Unicode's stream-safe form lets no more combining marks than this follow a letter. Composing
@@ -97,6 +123,45 @@ QString textOf(CodePoints points)
     for (char32_t c : points)
         text += QStringView(QChar::fromUcs4(c));
     return text;
+}
+
+// The letter composed with its marks, as far as they compose.
+QList<uint> composed(CodePoints letter)
+{
+    return textOf(letter).normalized(QString::NormalizationForm_C).toUcs4();
+}
+
+// A letter followed by its accents, as some clipboards and input methods hold a name, is the
+// same letter: composed, as the page may hold it whole. Where the page lacks the whole, the
+// longest start of it that the page holds keeps the letter ("ü" of a pinyin "ǘ", "é" of an "é"
+// with a dot below), and the accents left over are written as marks. A start keeps the first
+// accent at least: without any it would be another letter ("r" of a Czech "ř"), and the letter
+// is written as composing makes it, as it is when typed whole.
+QByteArray letterInPage(CodePoints letter, const CodePages::UpperHalf& half)
+{
+    if (letter.size() == 1)
+        return written(letter.front(), half);
+    // the letter and each accent after it taken apart, in the order typed
+    QList<uint> parts;
+    for (std::size_t i = 0; i < letter.size(); ++i)
+        parts += textOf(letter.subspan(i, 1)).normalized(QString::NormalizationForm_D).toUcs4();
+    qsizetype firstAccent = 1;
+    while (firstAccent < parts.size() && QChar::combiningClass(parts[firstAccent]) == 0)
+        ++firstAccent;
+    for (qsizetype kept = parts.size(); kept > firstAccent; --kept) {
+        QByteArray bytes = inPage(composed(CodePoints(parts).first(kept)), half);
+        if (bytes.isEmpty())
+            continue;
+        for (char32_t mark : CodePoints(parts).subspan(kept))
+            bytes += written(mark, half);
+        return bytes;
+    }
+    // What composing makes of it, character by character, which may still be a letter of the
+    // page ("ą" of an "à" with an ogonek).
+    QByteArray bytes;
+    for (char32_t c : composed(letter))
+        bytes += written(c, half);
+    return bytes;
 }
 
 // Calls f(letter, marks) for each letter of the text, by code point: letter holds it with the
@@ -128,13 +193,7 @@ QByteArray toCodePage(const QString& text, int codePage)
     QByteArray bytes;
     bytes.reserve(text.size());
     forEachLetter(text, [&](CodePoints letter, CodePoints marks) {
-        // A letter followed by its accents, as some clipboards and input methods hold a name,
-        // is the same letter: composed, as the page may hold it whole.
-        const QList<uint> composed =
-            letter.size() > 1 ? textOf(letter).normalized(QString::NormalizationForm_C).toUcs4()
-                              : QList<uint>(letter.begin(), letter.end());
-        for (char32_t c : composed)
-            bytes += written(c, half);
+        bytes += letterInPage(letter, half);
         for (char32_t mark : marks)
             bytes += written(mark, half);
     });

@@ -490,6 +490,20 @@ private Q_SLOTS:
         QTest::newRow("beyond 16 bits") << QString::fromUtf8("a😀b") << QByteArray("a?b");
         QTest::newRow("C1 controls") << QString(QChar(0x80)) + QChar(0x81) + QChar(0x9D)
                                      << QByteArray("?\x81\x9D");
+        // A letter that the page holds keeps its place where an accent after it is one the page
+        // lacks with that letter: a "?" stands for the accent.
+        QTest::newRow("pinyin ü with a tone") << QStringLiteral("J\u00FC\u0301rgen")
+                                             << QByteArray("J\xFC?rgen");
+        QTest::newRow("pinyin ü with a tone, typed apart") << QStringLiteral("Ju\u0308\u0301rgen")
+                                                           << QByteArray("J\xFC?rgen");
+        QTest::newRow("an accent below after one above, a macron over ö")
+            << QStringLiteral("Ad\u00E9\u0323 Z\u00F6\u0304e") << QByteArray("Ad\xE9? Z\xF6?e");
+        // not the bare letter: r is not ř, and "Jiří" typed whole is "Ji?\xED"
+        QTest::newRow("a letter the page lacks, typed apart") << QStringLiteral("Jir\u030Ci\u0301")
+                                                              << QByteArray("Ji?\xED");
+        // another way of writing a letter of the page
+        QTest::newRow("Ångström and Kelvin signs") << QStringLiteral("\u212Bsa \u212Aai")
+                                                   << QByteArray("\xC5sa Kai");
     }
     void charactersOutsideWindows1252BecomeQuestionMarks()
     {
@@ -574,9 +588,12 @@ private Q_SLOTS:
         QTest::newRow("Ukrainian, 1251") << "uk_UA" << QStringLiteral("Ґалина Їжак")
             << QByteArray("\xA5\xE0\xEB\xE8\xED\xE0 \xAF\xE6\xE0\xEA")
             << QByteArray("\xEF?\xFF\xF2\xED\xE8\xF6\xFF \xF2\xF0\xE0\xE2\xED\xFF 4 2012");
+        const QByteArray greekDate("\xD0\xE1\xF1\xE1\xF3\xEA\xE5\xF5\xDE \xCC\xE1\xC0\xEF\xF5 4 2012");
         QTest::newRow("Greek, 1253") << "el_GR" << QStringLiteral("Νίκος")
-            << QByteArray("\xCD\xDF\xEA\xEF\xF2")
-            << QByteArray("\xD0\xE1\xF1\xE1\xF3\xEA\xE5\xF5\xDE \xCC\xE1\xC0\xEF\xF5 4 2012");
+            << QByteArray("\xCD\xDF\xEA\xEF\xF2") << greekDate;
+        // alpha with oxia, the same letter as alpha with tonos
+        QTest::newRow("Greek, oxia") << "el_GR" << QStringLiteral("Αθην\u1F71")
+            << QByteArray("\xC1\xE8\xE7\xED\xDC") << greekDate;
         QTest::newRow("Hebrew, 1255") << "he_IL" << QStringLiteral("נועה")
             << QByteArray("\xF0\xE5\xF2\xE4") << hebrewDate;
         // sin with its dot as one character: the page has the letter and the dot apart
@@ -585,9 +602,9 @@ private Q_SLOTS:
         QTest::newRow("Arabic, 1256") << "ar_EG" << QStringLiteral("ليلى")
             << QByteArray("\xE1\xED\xE1\xEC")
             << QByteArray("\xC7\xE1\xCC\xE3\xDA\xC9 \xE3\xC7\xED\xE6 4 2012");
+        const QByteArray lithuanianDate("penktadienis gegu\xFE\xEBs 4 2012");
         QTest::newRow("Lithuanian, 1257") << "lt_LT" << QStringLiteral("Žygimantas Ąžuolas")
-            << QByteArray("\xDEygimantas \xC0\xFEuolas")
-            << QByteArray("penktadienis gegu\xFE\xEBs 4 2012");
+            << QByteArray("\xDEygimantas \xC0\xFEuolas") << lithuanianDate;
         // The page holds the tones as combining marks and the letters with other accents whole.
         QTest::newRow("Vietnamese, 1258") << "vi_VN" << QStringLiteral("Nguyễn Thị Ánh")
             << QByteArray("Nguy\xEA\xDEn Thi\xF2 \xC1nh") << vietnameseDate;
@@ -620,6 +637,12 @@ private Q_SLOTS:
             << QStringLiteral("Vie\u0302\u0323t") << QByteArray("Vi\xEA\xF2t") << vietnameseDate;
         QTest::newRow("Hebrew, point apart") << "he_IL" << QStringLiteral("\u05E9\u05C2רה")
             << QByteArray("\xF9\xD2\xF8\xE4") << hebrewDate;
+        // s with a dot below and one above, typed apart: the page has the first dot, as a mark
+        QTest::newRow("Vietnamese, accents apart, one lacking in the page") << "vi_VN"
+            << QStringLiteral("As\u0323\u0307a") << QByteArray("As\xF2?a") << vietnameseDate;
+        // à with an ogonek is ą with a grave: the page lacks à, but has ą
+        QTest::newRow("Lithuanian, an ogonek after a letter the page lacks") << "lt_LT"
+            << QStringLiteral("\u00C0\u0328s") << QByteArray("\xC0?s") << lithuanianDate;
     }
     void fileIsInTheCodePageOfTheLocale()
     {
