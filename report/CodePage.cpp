@@ -187,6 +187,16 @@ void forEachLetter(const QString& text, F f)
 
 int AnsiCodePage(const QLocale& locale) { return ansiCodePage(locale.language(), locale.script()); }
 
+QString ComposedText(const QString& text)
+{
+    QString composedText;
+    composedText.reserve(text.size());
+    forEachLetter(text, [&](CodePoints letter, CodePoints marks) {
+        composedText += textOf(composed(letter)) + textOf(marks);
+    });
+    return composedText;
+}
+
 QByteArray toCodePage(const QString& text, int codePage)
 {
     const CodePages::UpperHalf& half = upperHalf(codePage);

@@ -18,6 +18,10 @@ int AnsiCodePage(const QLocale& locale);
 // one.
 QByteArray toCodePage(const QString& text, int codePage);
 
+// The text with each letter composed with the accents that follow it, as toCodePage composes
+// them: a name typed with its letters whole and one pasted with its accents apart are one text.
+QString ComposedText(const QString& text);
+
 // The ANSI code page of the system: that of the locale of its character set (LC_ALL, else
 // LC_CTYPE, else LANG), in the script its modifier names ("@latin", "@cyrillic") where it names
 // one, whatever language the messages and the date are in.

@@ -89,7 +89,9 @@ QString shortenedNamePart(const QString& namePart, const QString& pupilName, qsi
 QString FileNamePart(const QString& pupilName)
 {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    QString part = pupilName;
+    // One pupil, one file: the name typed with its letters whole and pasted with its accents
+    // apart is one name, in the file's name as in the file.
+    QString part = ComposedText(pupilName);
     for (QChar& c : part)
         if (c.unicode() < 32 || forbidden.contains(c))
             c = QLatin1Char('_');
@@ -104,7 +106,7 @@ QString ResultsFileName(const ResultsReport& report)
     QString namePart = FileNamePart(report.pupilName);
     const qsizetype room = kLongestFileName - fileNameBytes(head) - fileNameBytes(tail);
     if (fileNameBytes(namePart) > room)
-        namePart = shortenedNamePart(namePart, report.pupilName, room);
+        namePart = shortenedNamePart(namePart, ComposedText(report.pupilName), room);
     return head + namePart + tail;
 }
 

@@ -22,7 +22,8 @@ struct ResultsReport
 // The folder of the program folder where results are saved.
 inline QString ResultsFolderName() { return QStringLiteral("ZidEviviZuruDezez"); }
 
-// The pupil name with every character that a Windows file name cannot hold made "_".
+// The pupil name composed (ComposedText), with every character that a Windows file name cannot
+// hold made "_".
 QString FileNamePart(const QString& pupilName);
 // e.g. "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt"; a name part too long for the
 // file system is shortened and marked with a hash of the whole name.

@@ -476,6 +476,34 @@ private Q_SLOTS:
         QCOMPARE(firstLines, QStringList({line + " Ann-" + kDate, line + " Bob-" + kDate}));
     }
 
+    // One pupil, one file: a name typed with its letters whole and pasted with its accents apart
+    // is one name, in the file's name as in the file.
+    void aNameTypedTwoWaysKeepsOneFile_data()
+    {
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("apart");
+        QTest::newRow("German") << QStringLiteral("Jürgen") << QStringLiteral("Ju\u0308rgen");
+        QTest::newRow("Vietnamese, two accents on a letter")
+            << QStringLiteral("Nguyễn") << QStringLiteral("Nguye\u0302\u0303n");
+        QTest::newRow("long enough to be shortened")
+            << QString(300, u'ü') << QStringLiteral("u\u0308").repeated(300);
+    }
+    void aNameTypedTwoWaysKeepsOneFile()
+    {
+        QFETCH(QString, whole);
+        QFETCH(QString, apart);
+        for (const QString& name : {whole, apart}) {
+            MarkTenFrame* r = reportAfter(24, name);
+            CLICK(r->SaveResults);
+            QVERIFY(findWindow<SaveComplete>());
+            closeAll();
+        }
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith(QStringLiteral("Mental Math Test ") + whole.left(20)),
+                 qPrintable(files[0]));
+    }
+
     void charactersOutsideWindows1252BecomeQuestionMarks_data()
     {
         QTest::addColumn<QString>("text");
