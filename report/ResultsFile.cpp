@@ -137,7 +137,7 @@ QByteArray ResultsFileContents(const ResultsReport& report)
 }
 
 QString WriteResultsFile(const QString& programFolder, const QString& fileName,
-                         const QByteArray& contents)
+                         const QByteArray& contents, QString* diskError)
 {
     // never a folder of that name wherever the program happens to be started from
     if (programFolder.isEmpty())
@@ -206,8 +206,9 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
         return notWritten(error);
     }
     // The new name is the folder's to keep: until the folder is on the disk too, a power cut
-    // could take the file away after the pupil was told it is saved.
-    if (!syncToDisk(dir.fd))
-        return notWritten(errno);
+    // could take the file away after the pupil was told it is saved. The file stands at its name
+    // by now and the earlier one is gone, so an error here does not undo the save.
+    if (!syncToDisk(dir.fd) && diskError)
+        *diskError = qt_error_string(errno);
     return {};
 }

@@ -36,5 +36,8 @@ QByteArray ResultsFileContents(const ResultsReport& report);
 // Returns why it could not, in words for the pupil, or an empty text when the file is saved.
 // A failed save leaves an earlier file of the same name as it was. Whatever stands at the file's
 // name (a link, a pipe) is replaced, never opened; a folder there is left and the save fails.
+// Where the disk reports an error while making a written file last (the sync of the folder, once
+// the file stands at its name and the earlier one is gone), the file is saved all the same and
+// *diskError, where given, tells that error.
 QString WriteResultsFile(const QString& programFolder, const QString& fileName,
-                         const QByteArray& contents);
+                         const QByteArray& contents, QString* diskError = nullptr);

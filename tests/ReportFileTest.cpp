@@ -150,18 +150,33 @@ struct Sync
 std::optional<QList<Sync>> g_syncs;
 QByteArray g_watched;
 
+// A file or folder whose sync fails with the error given, while a test sets one: a disk that
+// reports an error, or a file system that cannot sync a folder.
+struct FailingSync
+{
+    QByteArray path;
+    int error;
+};
+std::optional<FailingSync> g_failingSync;
+
 } // namespace
 
 extern "C" int fsync(int fd)
 {
     static const auto realFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (!g_syncs && !g_failingSync)
+        return realFsync(fd);
+    char link[PATH_MAX];
+    const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                               sizeof link);
+    const QByteArray path(link, std::max<ssize_t>(n, 0));
     if (g_syncs) {
-        char path[PATH_MAX];
-        const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path,
-                                   sizeof path);
         struct stat st;
-        g_syncs->append({QByteArray(path, std::max<ssize_t>(n, 0)),
-                         lstat(g_watched.constData(), &st) == 0});
+        g_syncs->append({path, lstat(g_watched.constData(), &st) == 0});
+    }
+    if (g_failingSync && g_failingSync->path == path) {
+        errno = g_failingSync->error;
+        return -1;
     }
     return realFsync(fd);
 }
@@ -233,6 +248,10 @@ private:
     {
         return r->findChild<QMessageBox*>(QStringLiteral("SaveFailedMessage"));
     }
+    static QMessageBox* savedWithDiskErrorMessage(MarkTenFrame* r)
+    {
+        return r->findChild<QMessageBox*>(QStringLiteral("SavedWithDiskErrorMessage"));
+    }
 
 private Q_SLOTS:
     void init()
@@ -248,6 +267,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        g_syncs.reset();
+        g_failingSync.reset();
         closeAll();
         setClockForTesting(nullptr);
         setProgramFolder(QString());
@@ -980,19 +1001,38 @@ private Q_SLOTS:
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
-    // the disk before the pupil is told.
+    // the disk before the pupil is told. Where the disk reports an error then, the file stands
+    // at its name all the same, and the pupil is told what happened.
+    void folderIsSyncedOnceTheFileIsInPlace_data()
+    {
+        QTest::addColumn<int>("syncError"); // what the folder's sync reports, if it fails
+        QTest::addColumn<bool>("resultsSaved");
+        QTest::newRow("synced") << 0 << true;
+        QTest::newRow("the disk reports an error") << EIO << false;
+        QTest::newRow("a file system that cannot sync a folder") << EINVAL << true;
+    }
     void folderIsSyncedOnceTheFileIsInPlace()
     {
+        QFETCH(int, syncError);
+        QFETCH(bool, resultsSaved);
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
         QVERIFY(QDir().mkpath(resultsFolder()));
-        g_watched = QFile::encodeName(resultsPath(QStringLiteral("Class")));
+        const QString path = resultsPath(QStringLiteral("Class"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier report\r\n");
+        }
+        const QByteArray folder = QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath());
+        g_watched = QFile::encodeName(path);
         g_syncs.emplace();
+        if (syncError != 0)
+            g_failingSync = FailingSync{folder, syncError};
         CLICK(r->SaveResults);
         const QList<Sync> syncs = *g_syncs;
         g_syncs.reset();
+        g_failingSync.reset();
 
-        QVERIFY(findWindow<SaveComplete>());
-        const QByteArray folder = QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath());
         QStringList seen;
         bool folderSynced = false;
         for (const Sync& sync : syncs) {
@@ -1000,6 +1040,21 @@ private Q_SLOTS:
             folderSynced |= sync.path == folder && sync.watchedInPlace;
         }
         QVERIFY2(folderSynced, qPrintable(seen.join(QStringLiteral(", "))));
+        QVERIFY(readAll(path).startsWith("Ten Frame Practice - Class-"));
+        QCOMPARE(savedFiles().size(), 1);
+        QMessageBox* failed = saveFailedMessage(r);
+        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QMessageBox* diskError = savedWithDiskErrorMessage(r);
+        QCOMPARE(bool(findWindow<SaveComplete>()), resultsSaved);
+        QCOMPARE(bool(diskError), !resultsSaved);
+        if (diskError) {
+            QVERIFY(diskError->isVisible());
+            QVERIFY2(diskError->text().startsWith(QStringLiteral("The results were written, but "
+                                                                 "the disk reported an error"))
+                         && diskError->text().contains(QStringLiteral("Input/output error"))
+                         && diskError->text().contains(QStringLiteral("Save them again")),
+                     qPrintable(diskError->text()));
+        }
     }
 
     // Whatever stands at the file's name in the results folder, the save writes inside the
@@ -1094,43 +1149,55 @@ private Q_SLOTS:
                     .startsWith("Ten Frame Practice - Ada-"));
     }
 
-    // The screen never says both "Results Saved" and that the results were not saved: the
-    // last save decides which one is up.
+    // The screen never says two things of the results at once ("Results Saved", not saved,
+    // saved with an error of the disk): the last save decides which one is up.
     void oneMessageAtATime_data()
     {
-        QTest::addColumn<bool>("firstSaves");
-        QTest::newRow("not saved, then saved") << false;
-        QTest::newRow("saved, then not") << true;
+        QTest::addColumn<QStringList>("saves");
+        QTest::newRow("not saved, then saved") << QStringList{"not saved", "saved"};
+        QTest::newRow("saved, then not") << QStringList{"saved", "not saved"};
+        QTest::newRow("disk error, then saved") << QStringList{"disk error", "saved"};
+        QTest::newRow("saved, then disk error") << QStringList{"saved", "disk error"};
+        QTest::newRow("disk error, then not saved") << QStringList{"disk error", "not saved"};
+        QTest::newRow("not saved, then disk error") << QStringList{"not saved", "disk error"};
     }
     void oneMessageAtATime()
     {
-        QFETCH(bool, firstSaves);
+        QFETCH(QStringList, saves);
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
         const QString name = resultsPath(QStringLiteral("Class"));
         QVERIFY(QDir().mkpath(resultsFolder()));
-        QPointer<Window> confirmation;
-        QPointer<QMessageBox> failed;
-        for (const bool saves : {firstSaves, !firstSaves}) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath());
+        const auto messageOf = [r](const QString& save) -> QWidget* {
+            if (save == QLatin1String("saved"))
+                return findWindow<SaveComplete>();
+            if (save == QLatin1String("not saved"))
+                return saveFailedMessage(r);
+            return savedWithDiskErrorMessage(r);
+        };
+        std::map<QString, QPointer<QWidget>> shown;
+        for (const QString& save : saves) {
             // a folder standing at the file's name stops a save, whoever runs it
             QFile::remove(name);
             QDir().rmdir(name);
-            if (!saves)
+            if (save == QLatin1String("not saved"))
                 QVERIFY(QDir().mkdir(name));
+            if (save == QLatin1String("disk error"))
+                g_failingSync = FailingSync{folder, EIO};
 
             CLICK(r->SaveResults);
+            g_failingSync.reset();
 
-            if (saves) {
-                confirmation = findWindow<SaveComplete>();
-                QVERIFY(confirmation && confirmation->isVisible());
+            shown[save] = messageOf(save);
+            QVERIFY2(shown[save] && shown[save]->isVisible(), qPrintable(save));
+            if (save != QLatin1String("not saved"))
                 QVERIFY(readAll(name).startsWith("Ten Frame Practice - "));
-                QVERIFY(!failed || !failed->isVisible());
-                QTRY_VERIFY(!failed);
-            } else {
-                failed = saveFailedMessage(r);
-                QVERIFY(failed && failed->isVisible());
-                QVERIFY(!findWindow<SaveComplete>());
-                QVERIFY(!confirmation || !confirmation->isVisible());
-                QTRY_VERIFY(!confirmation);
+            for (const auto& [earlier, message] : shown) {
+                if (earlier == save)
+                    continue;
+                QVERIFY2(!message || !message->isVisible(), qPrintable(earlier));
+                QTRY_VERIFY2(!message, qPrintable(earlier));
+                QVERIFY2(!messageOf(earlier), qPrintable(earlier));
             }
         }
     }
