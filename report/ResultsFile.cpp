@@ -59,6 +59,16 @@ bool writeAll(int fd, const QByteArray& bytes)
 // with EINVAL, and is taken at its word.
 bool syncToDisk(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
 
+// Puts the names in a folder on the disk; returns the error the disk reported, 0 for none. A
+// folder that may not be read cannot be opened to be synced, and is left as a file system that
+// cannot sync a folder is.
+int syncFolder(const QString& folder)
+{
+    const Descriptor dir(::open(QFile::encodeName(folder).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.fd < 0 || syncToDisk(dir.fd) ? 0 : errno;
+}
+
 // The file systems hold names of up to 255 bytes; the save writes first under a short name of
 // its own, so the file's name may take them all.
 constexpr qsizetype kLongestFileName = 255;
@@ -142,6 +152,8 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     // never a folder of that name wherever the program happens to be started from
     if (programFolder.isEmpty())
         return QStringLiteral("the program's own folder could not be found.");
+    // made by this save: a new name in the program folder, which must reach the disk as well
+    const bool makingFolder = !QDir(programFolder).exists(ResultsFolderName());
     const QString folder = QDir(programFolder).filePath(ResultsFolderName());
     const QString shownFolder = QDir::toNativeSeparators(folder);
     if (!QDir().mkpath(folder))
@@ -206,9 +218,13 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
         return notWritten(error);
     }
     // The new name is the folder's to keep: until the folder is on the disk too, a power cut
-    // could take the file away after the pupil was told it is saved. The file stands at its name
-    // by now and the earlier one is gone, so an error here does not undo the save.
-    if (!syncToDisk(dir.fd) && diskError)
-        *diskError = qt_error_string(errno);
+    // could take the file away after the pupil was told it is saved, and a results folder made
+    // now along with it. The file stands at its name by now and the earlier one is gone, so an
+    // error here does not undo the save.
+    int error = syncToDisk(dir.fd) ? 0 : errno;
+    if (error == 0 && makingFolder)
+        error = syncFolder(programFolder);
+    if (error != 0 && diskError)
+        *diskError = qt_error_string(error);
     return {};
 }

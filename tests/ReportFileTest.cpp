@@ -1001,33 +1001,44 @@ private Q_SLOTS:
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
-    // the disk before the pupil is told. Where the disk reports an error then, the file stands
-    // at its name all the same, and the pupil is told what happened.
+    // the disk before the pupil is told, and so is the program folder where the save made the
+    // results folder in it. Where the disk reports an error then, the file stands at its name
+    // all the same, and the pupil is told what happened.
     void folderIsSyncedOnceTheFileIsInPlace_data()
     {
-        QTest::addColumn<int>("syncError"); // what the folder's sync reports, if it fails
+        QTest::addColumn<bool>("firstSave");       // which makes the results folder
+        QTest::addColumn<QString>("failingFolder"); // "results" or "program", if a sync fails
+        QTest::addColumn<int>("syncError");         // and what it reports
         QTest::addColumn<bool>("resultsSaved");
-        QTest::newRow("synced") << 0 << true;
-        QTest::newRow("the disk reports an error") << EIO << false;
-        QTest::newRow("a file system that cannot sync a folder") << EINVAL << true;
+        QTest::newRow("synced") << false << "" << 0 << true;
+        QTest::newRow("the disk reports an error") << false << "results" << EIO << false;
+        QTest::newRow("a file system that cannot sync a folder")
+            << false << "results" << EINVAL << true;
+        QTest::newRow("first save") << true << "" << 0 << true;
+        QTest::newRow("first save, the disk reports an error for the program folder")
+            << true << "program" << EIO << false;
     }
     void folderIsSyncedOnceTheFileIsInPlace()
     {
+        QFETCH(bool, firstSave);
+        QFETCH(QString, failingFolder);
         QFETCH(int, syncError);
         QFETCH(bool, resultsSaved);
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
-        QVERIFY(QDir().mkpath(resultsFolder()));
         const QString path = resultsPath(QStringLiteral("Class"));
-        {
+        if (!firstSave) {
+            QVERIFY(QDir().mkpath(resultsFolder()));
             QFile old(path);
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("an earlier report\r\n");
         }
-        const QByteArray folder = QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath());
+        const QByteArray program = QFile::encodeName(QFileInfo(m_folder->path()).canonicalFilePath());
+        const QByteArray folder = program + "/ZidEviviZuruDezez";
         g_watched = QFile::encodeName(path);
         g_syncs.emplace();
-        if (syncError != 0)
-            g_failingSync = FailingSync{folder, syncError};
+        if (!failingFolder.isEmpty())
+            g_failingSync = FailingSync{failingFolder == QLatin1String("program") ? program : folder,
+                                        syncError};
         CLICK(r->SaveResults);
         const QList<Sync> syncs = *g_syncs;
         g_syncs.reset();
@@ -1035,11 +1046,15 @@ private Q_SLOTS:
 
         QStringList seen;
         bool folderSynced = false;
+        bool programSynced = false;
         for (const Sync& sync : syncs) {
             seen << QString::fromUtf8(sync.path) + (sync.watchedInPlace ? " (file in place)" : "");
             folderSynced |= sync.path == folder && sync.watchedInPlace;
+            programSynced |= sync.path == program && sync.watchedInPlace;
         }
         QVERIFY2(folderSynced, qPrintable(seen.join(QStringLiteral(", "))));
+        if (firstSave)
+            QVERIFY2(programSynced, qPrintable(seen.join(QStringLiteral(", "))));
         QVERIFY(readAll(path).startsWith("Ten Frame Practice - Class-"));
         QCOMPARE(savedFiles().size(), 1);
         QMessageBox* failed = saveFailedMessage(r);
