@@ -958,6 +958,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("groupKept");
         QTest::newRow("as root") << false << false << 0660 << true;
         QTest::newRow("as a member of the group") << true << true << 0660 << true;
+        QTest::newRow("only its group may write, as a member of the group")
+            << true << true << 0460 << true;
         // may write the file but not give a group it is not in: saved all the same
         QTest::newRow("as someone outside the group") << true << false << 0666 << false;
     }
@@ -998,6 +1000,8 @@ private Q_SLOTS:
         QCOMPARE(stat(path.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(earlierMode));
         QCOMPARE(st.st_gid, groupKept ? teachers : (asPupil ? OrdinaryUser::kNobody : 0));
+        // the file is the saver's, only its group is carried over
+        QCOMPARE(st.st_uid, asPupil ? OrdinaryUser::kNobody : 0);
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
