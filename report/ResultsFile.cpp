@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +68,29 @@ int syncFolder(const QString& folder)
     const Descriptor dir(::open(QFile::encodeName(folder).constData(),
                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return dir.fd < 0 || syncToDisk(dir.fd) ? 0 : errno;
+}
+
+// Where a file system keeps a file's access list: who besides its owner, group and others may
+// read or write it.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// The access list of the file looked at as earlier, at name in the folder; nothing where it has
+// none. The file is reached by a descriptor that opens nothing (which fgetxattr does not take),
+// through its path in /proc.
+QByteArray accessList(int dir, const QByteArray& name, const struct stat& earlier)
+{
+    const Descriptor file(openat(dir, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (file.fd < 0 || fstat(file.fd, &st) != 0 || st.st_dev != earlier.st_dev
+        || st.st_ino != earlier.st_ino)
+        return {};
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(file.fd);
+    const ssize_t size = getxattr(path.constData(), kAccessList, nullptr, 0);
+    if (size <= 0)
+        return {};
+    QByteArray list(size, Qt::Uninitialized);
+    const ssize_t n = getxattr(path.constData(), kAccessList, list.data(), std::size_t(size));
+    return n == size ? list : QByteArray();
 }
 
 // The file systems hold names of up to 255 bytes; the save writes first under a short name of
@@ -199,10 +223,14 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     if (file.fd < 0)
         return notMade(errno);
     // The earlier file's readers keep it: in a folder that a group of teachers share, its group
-    // as well as its mode. Where the program may not give it that group, it is saved all the same.
+    // as well as its mode, and the teachers its access list names besides. Where the program may
+    // not give it that group or that list, it is saved all the same.
     if (replacing) {
         [[maybe_unused]] const int kept = fchown(file.fd, uid_t(-1), earlier.st_gid);
         fchmod(file.fd, earlier.st_mode & 0777);
+        const QByteArray list = accessList(dir.fd, name, earlier);
+        if (!list.isEmpty())
+            fsetxattr(file.fd, kAccessList, list.constData(), std::size_t(list.size()), 0);
     }
 
     // A save that fails leaves an earlier file of that name as it was, and no file of its own.

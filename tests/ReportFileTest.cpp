@@ -70,6 +70,17 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Who may do what with a file, as its mode and its access list tell ("user:4244:rw-"), one
+// entry a line; nothing where getfacl cannot tell.
+QByteArray accessList(const QByteArray& path)
+{
+    QProcess getfacl;
+    getfacl.start(QStringLiteral("getfacl"),
+                  {QStringLiteral("--omit-header"), QStringLiteral("--numeric"),
+                   QStringLiteral("--absolute-names"), QString::fromUtf8(path)});
+    return getfacl.waitForFinished() ? getfacl.readAllStandardOutput() : QByteArray();
+}
+
 // Root may write anywhere; for the length of a save the test gets the rights of an ordinary
 // user, as the pupil has them: a user and group of their own, and the further groups given.
 class OrdinaryUser
@@ -949,19 +960,26 @@ private Q_SLOTS:
     }
 
     // In a results folder that a group of teachers share, a replaced file stays readable by the
-    // group: it keeps its group where the one who saves may give it that group.
+    // group: it keeps its group where the one who saves may give it that group, and the
+    // teachers its access list names.
     void replacedFileKeepsItsGroup_data()
     {
         QTest::addColumn<bool>("asPupil");
         QTest::addColumn<bool>("inTheGroup");
         QTest::addColumn<int>("earlierMode");
         QTest::addColumn<bool>("groupKept");
-        QTest::newRow("as root") << false << false << 0660 << true;
-        QTest::newRow("as a member of the group") << true << true << 0660 << true;
+        QTest::addColumn<QString>("sharedWith"); // an entry of the earlier file's access list
+        QTest::newRow("as root") << false << false << 0660 << true << "";
+        QTest::newRow("as a member of the group") << true << true << 0660 << true << "";
         QTest::newRow("only its group may write, as a member of the group")
-            << true << true << 0460 << true;
+            << true << true << 0460 << true << "";
         // may write the file but not give a group it is not in: saved all the same
-        QTest::newRow("as someone outside the group") << true << false << 0666 << false;
+        QTest::newRow("as someone outside the group") << true << false << 0666 << false << "";
+        // the group reads it, and one more teacher writes it too
+        QTest::newRow("shared with one more teacher, as root")
+            << false << false << 0640 << true << "user:4244:rw-";
+        QTest::newRow("shared with one more teacher, as a member of the group")
+            << true << true << 0660 << true << "user:4244:r--";
     }
     void replacedFileKeepsItsGroup()
     {
@@ -969,6 +987,7 @@ private Q_SLOTS:
         QFETCH(bool, inTheGroup);
         QFETCH(int, earlierMode);
         QFETCH(bool, groupKept);
+        QFETCH(QString, sharedWith);
         if (geteuid() != 0)
             QSKIP("files of other users and groups are made as root");
         const gid_t teachers = 4242;
@@ -983,6 +1002,21 @@ private Q_SLOTS:
         }
         QCOMPARE(chown(path.constData(), 4243, teachers), 0);
         QCOMPARE(chmod(path.constData(), mode_t(earlierMode)), 0);
+        if (!sharedWith.isEmpty()) {
+            QProcess setfacl;
+            setfacl.start(QStringLiteral("setfacl"),
+                          {QStringLiteral("-m"), sharedWith, QString::fromUtf8(path)});
+            if (!setfacl.waitForFinished())
+                QSKIP("setfacl (of the Debian package acl) is not installed");
+            if (setfacl.exitCode() != 0)
+                QSKIP(qPrintable(QStringLiteral("the temporary folder's file system keeps no "
+                                                "access lists: ")
+                                 + QString::fromLocal8Bit(setfacl.readAllStandardError())));
+        }
+        struct stat earlier;
+        QCOMPARE(stat(path.constData(), &earlier), 0);
+        const QByteArray earlierAccess = accessList(path);
+        QVERIFY2(earlierAccess.contains(sharedWith.toUtf8()), earlierAccess.constData());
 
         {
             std::optional<OrdinaryUser> user;
@@ -998,10 +1032,11 @@ private Q_SLOTS:
         QVERIFY(readAll(QString::fromUtf8(path)).startsWith("Ten Frame Practice - Class-"));
         struct stat st;
         QCOMPARE(stat(path.constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(earlierMode));
+        QCOMPARE(st.st_mode & 07777, earlier.st_mode & 07777);
         QCOMPARE(st.st_gid, groupKept ? teachers : (asPupil ? OrdinaryUser::kNobody : 0));
-        // the file is the saver's, only its group is carried over
+        // the file is the saver's: its group and access list are carried over, not its owner
         QCOMPARE(st.st_uid, asPupil ? OrdinaryUser::kNobody : 0);
+        QCOMPARE(accessList(path), earlierAccess);
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
