@@ -258,4 +258,17 @@ constexpr auto LanguagePages = std::to_array<LanguagePage>({
 // (whose own ANSI code pages hold two bytes a character), has this one.
 constexpr int FallbackPage = 1252;
 
+// The scripts that the modifier of a system's locale name gives, as in "sr_RS.UTF-8@latin": the
+// system writes the language in that script, whatever script the language has by default.
+struct ModifierScript
+{
+    const char* modifier;
+    QLocale::Script script;
+};
+
+constexpr auto ModifierScripts = std::to_array<ModifierScript>({
+    {"latin", QLocale::LatinScript},
+    {"cyrillic", QLocale::CyrillicScript},
+});
+
 } // namespace CodePages

@@ -32,6 +32,28 @@ QString designCaption(Column column, int row)
     return QStringLiteral("Question%1").arg(row);
 }
 
+// The messages of a save besides "Results Saved".
+const QString kSaveFailedMessage = QStringLiteral("SaveFailedMessage");
+const QString kSavedWithDiskErrorMessage = QStringLiteral("SavedWithDiskErrorMessage");
+
+// Takes down the messages of earlier saves but the one named: they would say what this save
+// did not.
+void closeSaveMessagesBut(QWidget* report, const QString& kept = QString())
+{
+    for (const QString& message : {kSaveFailedMessage, kSavedWithDiskErrorMessage})
+        if (message != kept)
+            closeMessage(report, message);
+}
+
+// Puts up a message of this save in place of an earlier save's, "Results Saved" among them.
+void showSaveMessage(QWidget* report, const QString& name, const QString& title,
+                     const QString& text)
+{
+    closeWindow<SaveComplete>();
+    closeSaveMessagesBut(report, name);
+    showMessage(report, name, QMessageBox::Warning, title, text);
+}
+
 QRect pixelBox(int left, int top, int width, int height)
 {
     // A one-pixel outline covers the box's first and last pixel on each side.
@@ -190,18 +212,22 @@ void MarkTenFrame::SaveResults_Click()
         for (Column c : AllColumns)
             report.rows[row - 1][int(c)] = rowLabel(c, row)->text();
 
-    const QString failure =
-        WriteResultsFile(ProgramFolder(), ResultsFileName(report), ResultsFileContents(report));
+    QString diskError;
+    const QString failure = WriteResultsFile(ProgramFolder(), ResultsFileName(report),
+                                             ResultsFileContents(report), &diskError);
     if (!failure.isEmpty()) {
-        // "Results Saved" from an earlier save would say the opposite of this one
-        closeWindow<SaveComplete>();
-        showMessage(this, QStringLiteral("SaveFailedMessage"), QMessageBox::Warning,
-                    QStringLiteral("Not Saved"),
-                    QStringLiteral("The results were not saved: ") + failure);
-        return;
+        showSaveMessage(this, kSaveFailedMessage, QStringLiteral("Not Saved"),
+                        QStringLiteral("The results were not saved: ") + failure);
+    } else if (!diskError.isEmpty()) {
+        showSaveMessage(this, kSavedWithDiskErrorMessage, QStringLiteral("Saved With A Disk Error"),
+                        QStringLiteral("The results were written, but the disk reported an error "
+                                       "while making them last (%1). Save them again to be sure "
+                                       "they are kept.")
+                            .arg(diskError));
+    } else {
+        closeSaveMessagesBut(this);
+        openWindow<SaveComplete>();
     }
-    closeMessage(this, QStringLiteral("SaveFailedMessage"));
-    openWindow<SaveComplete>();
 }
 
 QString ReportDateText(const QDate& date, const QLocale& locale)

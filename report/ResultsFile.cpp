@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -59,6 +60,39 @@ bool writeAll(int fd, const QByteArray& bytes)
 // with EINVAL, and is taken at its word.
 bool syncToDisk(int fd) { return fsync(fd) == 0 || errno == EINVAL; }
 
+// Puts the names in a folder on the disk; returns the error the disk reported, 0 for none. A
+// folder that may not be read cannot be opened to be synced, and is left as a file system that
+// cannot sync a folder is.
+int syncFolder(const QString& folder)
+{
+    const Descriptor dir(::open(QFile::encodeName(folder).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.fd < 0 || syncToDisk(dir.fd) ? 0 : errno;
+}
+
+// Where a file system keeps a file's access list: who besides its owner, group and others may
+// read or write it.
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// The access list of the file looked at as earlier, at name in the folder; nothing where it has
+// none. The file is reached by a descriptor that opens nothing (which fgetxattr does not take),
+// through its path in /proc.
+QByteArray accessList(int dir, const QByteArray& name, const struct stat& earlier)
+{
+    const Descriptor file(openat(dir, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (file.fd < 0 || fstat(file.fd, &st) != 0 || st.st_dev != earlier.st_dev
+        || st.st_ino != earlier.st_ino)
+        return {};
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(file.fd);
+    const ssize_t size = getxattr(path.constData(), kAccessList, nullptr, 0);
+    if (size <= 0)
+        return {};
+    QByteArray list(size, Qt::Uninitialized);
+    const ssize_t n = getxattr(path.constData(), kAccessList, list.data(), std::size_t(size));
+    return n == size ? list : QByteArray();
+}
+
 // The file systems hold names of up to 255 bytes; the save writes first under a short name of
 // its own, so the file's name may take them all.
 constexpr qsizetype kLongestFileName = 255;
@@ -89,7 +123,9 @@ QString shortenedNamePart(const QString& namePart, const QString& pupilName, qsi
 QString FileNamePart(const QString& pupilName)
 {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    QString part = pupilName;
+    // One pupil, one file: the name typed with its letters whole and pasted with its accents
+    // apart is one name, in the file's name as in the file.
+    QString part = ComposedText(pupilName);
     for (QChar& c : part)
         if (c.unicode() < 32 || forbidden.contains(c))
             c = QLatin1Char('_');
@@ -104,7 +140,7 @@ QString ResultsFileName(const ResultsReport& report)
     QString namePart = FileNamePart(report.pupilName);
     const qsizetype room = kLongestFileName - fileNameBytes(head) - fileNameBytes(tail);
     if (fileNameBytes(namePart) > room)
-        namePart = shortenedNamePart(namePart, report.pupilName, room);
+        namePart = shortenedNamePart(namePart, ComposedText(report.pupilName), room);
     return head + namePart + tail;
 }
 
@@ -135,11 +171,13 @@ QByteArray ResultsFileContents(const ResultsReport& report)
 }
 
 QString WriteResultsFile(const QString& programFolder, const QString& fileName,
-                         const QByteArray& contents)
+                         const QByteArray& contents, QString* diskError)
 {
     // never a folder of that name wherever the program happens to be started from
     if (programFolder.isEmpty())
         return QStringLiteral("the program's own folder could not be found.");
+    // made by this save: a new name in the program folder, which must reach the disk as well
+    const bool makingFolder = !QDir(programFolder).exists(ResultsFolderName());
     const QString folder = QDir(programFolder).filePath(ResultsFolderName());
     const QString shownFolder = QDir::toNativeSeparators(folder);
     if (!QDir().mkpath(folder))
@@ -185,10 +223,14 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     if (file.fd < 0)
         return notMade(errno);
     // The earlier file's readers keep it: in a folder that a group of teachers share, its group
-    // as well as its mode. Where the program may not give it that group, it is saved all the same.
+    // as well as its mode, and the teachers its access list names besides. Where the program may
+    // not give it that group or that list, it is saved all the same.
     if (replacing) {
         [[maybe_unused]] const int kept = fchown(file.fd, uid_t(-1), earlier.st_gid);
         fchmod(file.fd, earlier.st_mode & 0777);
+        const QByteArray list = accessList(dir.fd, name, earlier);
+        if (!list.isEmpty())
+            fsetxattr(file.fd, kAccessList, list.constData(), std::size_t(list.size()), 0);
     }
 
     // A save that fails leaves an earlier file of that name as it was, and no file of its own.
@@ -204,8 +246,13 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
         return notWritten(error);
     }
     // The new name is the folder's to keep: until the folder is on the disk too, a power cut
-    // could take the file away after the pupil was told it is saved.
-    if (!syncToDisk(dir.fd))
-        return notWritten(errno);
+    // could take the file away after the pupil was told it is saved, and a results folder made
+    // now along with it. The file stands at its name by now and the earlier one is gone, so an
+    // error here does not undo the save.
+    int error = syncToDisk(dir.fd) ? 0 : errno;
+    if (error == 0 && makingFolder)
+        error = syncFolder(programFolder);
+    if (error != 0 && diskError)
+        *diskError = qt_error_string(error);
     return {};
 }

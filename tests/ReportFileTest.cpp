@@ -70,6 +70,17 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Who may do what with a file, as its mode and its access list tell ("user:4244:rw-"), one
+// entry a line; nothing where getfacl cannot tell.
+QByteArray accessList(const QByteArray& path)
+{
+    QProcess getfacl;
+    getfacl.start(QStringLiteral("getfacl"),
+                  {QStringLiteral("--omit-header"), QStringLiteral("--numeric"),
+                   QStringLiteral("--absolute-names"), QString::fromUtf8(path)});
+    return getfacl.waitForFinished() ? getfacl.readAllStandardOutput() : QByteArray();
+}
+
 // Root may write anywhere; for the length of a save the test gets the rights of an ordinary
 // user, as the pupil has them: a user and group of their own, and the further groups given.
 class OrdinaryUser
@@ -150,18 +161,33 @@ struct Sync
 std::optional<QList<Sync>> g_syncs;
 QByteArray g_watched;
 
+// A file or folder whose sync fails with the error given, while a test sets one: a disk that
+// reports an error, or a file system that cannot sync a folder.
+struct FailingSync
+{
+    QByteArray path;
+    int error;
+};
+std::optional<FailingSync> g_failingSync;
+
 } // namespace
 
 extern "C" int fsync(int fd)
 {
     static const auto realFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (!g_syncs && !g_failingSync)
+        return realFsync(fd);
+    char link[PATH_MAX];
+    const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                               sizeof link);
+    const QByteArray path(link, std::max<ssize_t>(n, 0));
     if (g_syncs) {
-        char path[PATH_MAX];
-        const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), path,
-                                   sizeof path);
         struct stat st;
-        g_syncs->append({QByteArray(path, std::max<ssize_t>(n, 0)),
-                         lstat(g_watched.constData(), &st) == 0});
+        g_syncs->append({path, lstat(g_watched.constData(), &st) == 0});
+    }
+    if (g_failingSync && g_failingSync->path == path) {
+        errno = g_failingSync->error;
+        return -1;
     }
     return realFsync(fd);
 }
@@ -233,6 +259,10 @@ private:
     {
         return r->findChild<QMessageBox*>(QStringLiteral("SaveFailedMessage"));
     }
+    static QMessageBox* savedWithDiskErrorMessage(MarkTenFrame* r)
+    {
+        return r->findChild<QMessageBox*>(QStringLiteral("SavedWithDiskErrorMessage"));
+    }
 
 private Q_SLOTS:
     void init()
@@ -248,6 +278,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        g_syncs.reset();
+        g_failingSync.reset();
         closeAll();
         setClockForTesting(nullptr);
         setProgramFolder(QString());
@@ -476,6 +508,34 @@ private Q_SLOTS:
         QCOMPARE(firstLines, QStringList({line + " Ann-" + kDate, line + " Bob-" + kDate}));
     }
 
+    // One pupil, one file: a name typed with its letters whole and pasted with its accents apart
+    // is one name, in the file's name as in the file.
+    void aNameTypedTwoWaysKeepsOneFile_data()
+    {
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("apart");
+        QTest::newRow("German") << QStringLiteral("Jürgen") << QStringLiteral("Ju\u0308rgen");
+        QTest::newRow("Vietnamese, two accents on a letter")
+            << QStringLiteral("Nguyễn") << QStringLiteral("Nguye\u0302\u0303n");
+        QTest::newRow("long enough to be shortened")
+            << QString(300, u'ü') << QStringLiteral("u\u0308").repeated(300);
+    }
+    void aNameTypedTwoWaysKeepsOneFile()
+    {
+        QFETCH(QString, whole);
+        QFETCH(QString, apart);
+        for (const QString& name : {whole, apart}) {
+            MarkTenFrame* r = reportAfter(24, name);
+            CLICK(r->SaveResults);
+            QVERIFY(findWindow<SaveComplete>());
+            closeAll();
+        }
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files[0].startsWith(QStringLiteral("Mental Math Test ") + whole.left(20)),
+                 qPrintable(files[0]));
+    }
+
     void charactersOutsideWindows1252BecomeQuestionMarks_data()
     {
         QTest::addColumn<QString>("text");
@@ -490,6 +550,20 @@ private Q_SLOTS:
         QTest::newRow("beyond 16 bits") << QString::fromUtf8("a😀b") << QByteArray("a?b");
         QTest::newRow("C1 controls") << QString(QChar(0x80)) + QChar(0x81) + QChar(0x9D)
                                      << QByteArray("?\x81\x9D");
+        // A letter that the page holds keeps its place where an accent after it is one the page
+        // lacks with that letter: a "?" stands for the accent.
+        QTest::newRow("pinyin ü with a tone") << QStringLiteral("J\u00FC\u0301rgen")
+                                             << QByteArray("J\xFC?rgen");
+        QTest::newRow("pinyin ü with a tone, typed apart") << QStringLiteral("Ju\u0308\u0301rgen")
+                                                           << QByteArray("J\xFC?rgen");
+        QTest::newRow("an accent below after one above, a macron over ö")
+            << QStringLiteral("Ad\u00E9\u0323 Z\u00F6\u0304e") << QByteArray("Ad\xE9? Z\xF6?e");
+        // not the bare letter: r is not ř, and "Jiří" typed whole is "Ji?\xED"
+        QTest::newRow("a letter the page lacks, typed apart") << QStringLiteral("Jir\u030Ci\u0301")
+                                                              << QByteArray("Ji?\xED");
+        // another way of writing a letter of the page
+        QTest::newRow("Ångström and Kelvin signs") << QStringLiteral("\u212Bsa \u212Aai")
+                                                   << QByteArray("\xC5sa Kai");
     }
     void charactersOutsideWindows1252BecomeQuestionMarks()
     {
@@ -501,6 +575,47 @@ private Q_SLOTS:
         CLICK(r->SaveResults);
         const QByteArray file = readAll(resultsPath(FileNamePart(text)));
         QCOMPARE(file.left(file.indexOf("\r\n")), "Ten Frame Practice - " + bytes + "-" + kDate.toLatin1());
+    }
+
+    // Glitch text pasted as a prank, a letter and thousands of combining marks, saves in time in
+    // step with its length: the first marks after a letter are composed with it, the rest are
+    // written as marks.
+    void longRunsOfMarksSaveInTimeInStepWithTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("nameBytes");
+        // acute above and grave below in turn, which composing puts in order anew
+        const QString marks = QStringLiteral("\u0301\u0316");
+        QTest::newRow("one letter, 32,000 marks")
+            << "a" + marks.repeated(16000) << "\xE1" + QByteArray(31999, '?');
+        // the name box's 32,767 characters
+        QTest::newRow("letters of 30 marks each")
+            << ("a" + marks.repeated(15)).repeated(1057)
+            << ("\xE1" + QByteArray(29, '?')).repeated(1057);
+    }
+    void longRunsOfMarksSaveInTimeInStepWithTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, nameBytes);
+        ResultsReport report;
+        report.pupilName = name;
+        report.dateText = kDate;
+        report.timeText = kTime;
+
+        QElapsedTimer clock;
+        clock.start();
+        const QString failure = WriteResultsFile(m_folder->path(), ResultsFileName(report),
+                                                 ResultsFileContents(report));
+        const qint64 elapsed = clock.elapsed();
+
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // well under 0.1 s on a machine at rest; the bound leaves room for a busy one
+        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        const QStringList files = savedFiles();
+        QCOMPARE(files.size(), 1);
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(files[0]));
+        QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
+                 "Ten Frame Practice - " + nameBytes + "-" + kDate.toLatin1());
     }
 
     // The day and month names come from the program's locale, and so does the code page: a
@@ -533,9 +648,12 @@ private Q_SLOTS:
         QTest::newRow("Ukrainian, 1251") << "uk_UA" << QStringLiteral("Ґалина Їжак")
             << QByteArray("\xA5\xE0\xEB\xE8\xED\xE0 \xAF\xE6\xE0\xEA")
             << QByteArray("\xEF?\xFF\xF2\xED\xE8\xF6\xFF \xF2\xF0\xE0\xE2\xED\xFF 4 2012");
+        const QByteArray greekDate("\xD0\xE1\xF1\xE1\xF3\xEA\xE5\xF5\xDE \xCC\xE1\xC0\xEF\xF5 4 2012");
         QTest::newRow("Greek, 1253") << "el_GR" << QStringLiteral("Νίκος")
-            << QByteArray("\xCD\xDF\xEA\xEF\xF2")
-            << QByteArray("\xD0\xE1\xF1\xE1\xF3\xEA\xE5\xF5\xDE \xCC\xE1\xC0\xEF\xF5 4 2012");
+            << QByteArray("\xCD\xDF\xEA\xEF\xF2") << greekDate;
+        // alpha with oxia, the same letter as alpha with tonos
+        QTest::newRow("Greek, oxia") << "el_GR" << QStringLiteral("Αθην\u1F71")
+            << QByteArray("\xC1\xE8\xE7\xED\xDC") << greekDate;
         QTest::newRow("Hebrew, 1255") << "he_IL" << QStringLiteral("נועה")
             << QByteArray("\xF0\xE5\xF2\xE4") << hebrewDate;
         // sin with its dot as one character: the page has the letter and the dot apart
@@ -544,9 +662,9 @@ private Q_SLOTS:
         QTest::newRow("Arabic, 1256") << "ar_EG" << QStringLiteral("ليلى")
             << QByteArray("\xE1\xED\xE1\xEC")
             << QByteArray("\xC7\xE1\xCC\xE3\xDA\xC9 \xE3\xC7\xED\xE6 4 2012");
+        const QByteArray lithuanianDate("penktadienis gegu\xFE\xEBs 4 2012");
         QTest::newRow("Lithuanian, 1257") << "lt_LT" << QStringLiteral("Žygimantas Ąžuolas")
-            << QByteArray("\xDEygimantas \xC0\xFEuolas")
-            << QByteArray("penktadienis gegu\xFE\xEBs 4 2012");
+            << QByteArray("\xDEygimantas \xC0\xFEuolas") << lithuanianDate;
         // The page holds the tones as combining marks and the letters with other accents whole.
         QTest::newRow("Vietnamese, 1258") << "vi_VN" << QStringLiteral("Nguyễn Thị Ánh")
             << QByteArray("Nguy\xEA\xDEn Thi\xF2 \xC1nh") << vietnameseDate;
@@ -579,6 +697,12 @@ private Q_SLOTS:
             << QStringLiteral("Vie\u0302\u0323t") << QByteArray("Vi\xEA\xF2t") << vietnameseDate;
         QTest::newRow("Hebrew, point apart") << "he_IL" << QStringLiteral("\u05E9\u05C2רה")
             << QByteArray("\xF9\xD2\xF8\xE4") << hebrewDate;
+        // s with a dot below and one above, typed apart: the page has the first dot, as a mark
+        QTest::newRow("Vietnamese, accents apart, one lacking in the page") << "vi_VN"
+            << QStringLiteral("As\u0323\u0307a") << QByteArray("As\xF2?a") << vietnameseDate;
+        // à with an ogonek is ą with a grave: the page lacks à, but has ą
+        QTest::newRow("Lithuanian, an ogonek after a letter the page lacks") << "lt_LT"
+            << QStringLiteral("\u00C0\u0328s") << QByteArray("\xC0?s") << lithuanianDate;
     }
     void fileIsInTheCodePageOfTheLocale()
     {
@@ -658,6 +782,9 @@ private Q_SLOTS:
         QTest::newRow("LC_ALL over the others")
             << "LANG=pl_PL.UTF-8 LC_CTYPE=ru_RU.UTF-8 LC_ALL=el_GR.UTF-8 LANGUAGE=en" << 1253;
         QTest::newRow("an empty LC_ALL is none") << "LC_ALL= LANG=he_IL.UTF-8" << 1255;
+        // the modifier names the script the system writes the language in
+        QTest::newRow("Serbian in Latin letters") << "LANG=sr_RS.UTF-8@latin" << 1250;
+        QTest::newRow("Uzbek in Cyrillic letters") << "LANG=uz_UZ.UTF-8@cyrillic" << 1251;
         QTest::newRow("C") << "LANG=C" << 1252;
         QTest::newRow("POSIX") << "LC_ALL=POSIX LANG=ru_RU.UTF-8" << 1252;
         QTest::newRow("C.UTF-8") << "LANG=C.UTF-8" << 1252;
@@ -668,6 +795,9 @@ private Q_SLOTS:
         QFETCH(QString, settings);
         QFETCH(int, page);
         LocaleEnvironment::set(settings);
+        // the messages in a language whose page no row expects: the page is never theirs, not
+        // even with nothing set
+        QLocale::setDefault(QLocale(QLocale::Lithuanian, QLocale::Lithuania));
         QCOMPARE(SystemCodePage(), page);
     }
 
@@ -830,17 +960,26 @@ private Q_SLOTS:
     }
 
     // In a results folder that a group of teachers share, a replaced file stays readable by the
-    // group: it keeps its group where the one who saves may give it that group.
+    // group: it keeps its group where the one who saves may give it that group, and the
+    // teachers its access list names.
     void replacedFileKeepsItsGroup_data()
     {
         QTest::addColumn<bool>("asPupil");
         QTest::addColumn<bool>("inTheGroup");
         QTest::addColumn<int>("earlierMode");
         QTest::addColumn<bool>("groupKept");
-        QTest::newRow("as root") << false << false << 0660 << true;
-        QTest::newRow("as a member of the group") << true << true << 0660 << true;
+        QTest::addColumn<QString>("sharedWith"); // an entry of the earlier file's access list
+        QTest::newRow("as root") << false << false << 0660 << true << "";
+        QTest::newRow("as a member of the group") << true << true << 0660 << true << "";
+        QTest::newRow("only its group may write, as a member of the group")
+            << true << true << 0460 << true << "";
         // may write the file but not give a group it is not in: saved all the same
-        QTest::newRow("as someone outside the group") << true << false << 0666 << false;
+        QTest::newRow("as someone outside the group") << true << false << 0666 << false << "";
+        // the group reads it, and one more teacher writes it too
+        QTest::newRow("shared with one more teacher, as root")
+            << false << false << 0640 << true << "user:4244:rw-";
+        QTest::newRow("shared with one more teacher, as a member of the group")
+            << true << true << 0660 << true << "user:4244:r--";
     }
     void replacedFileKeepsItsGroup()
     {
@@ -848,6 +987,7 @@ private Q_SLOTS:
         QFETCH(bool, inTheGroup);
         QFETCH(int, earlierMode);
         QFETCH(bool, groupKept);
+        QFETCH(QString, sharedWith);
         if (geteuid() != 0)
             QSKIP("files of other users and groups are made as root");
         const gid_t teachers = 4242;
@@ -862,6 +1002,21 @@ private Q_SLOTS:
         }
         QCOMPARE(chown(path.constData(), 4243, teachers), 0);
         QCOMPARE(chmod(path.constData(), mode_t(earlierMode)), 0);
+        if (!sharedWith.isEmpty()) {
+            QProcess setfacl;
+            setfacl.start(QStringLiteral("setfacl"),
+                          {QStringLiteral("-m"), sharedWith, QString::fromUtf8(path)});
+            if (!setfacl.waitForFinished())
+                QSKIP("setfacl (of the Debian package acl) is not installed");
+            if (setfacl.exitCode() != 0)
+                QSKIP(qPrintable(QStringLiteral("the temporary folder's file system keeps no "
+                                                "access lists: ")
+                                 + QString::fromLocal8Bit(setfacl.readAllStandardError())));
+        }
+        struct stat earlier;
+        QCOMPARE(stat(path.constData(), &earlier), 0);
+        const QByteArray earlierAccess = accessList(path);
+        QVERIFY2(earlierAccess.contains(sharedWith.toUtf8()), earlierAccess.constData());
 
         {
             std::optional<OrdinaryUser> user;
@@ -877,31 +1032,83 @@ private Q_SLOTS:
         QVERIFY(readAll(QString::fromUtf8(path)).startsWith("Ten Frame Practice - Class-"));
         struct stat st;
         QCOMPARE(stat(path.constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, mode_t(earlierMode));
+        QCOMPARE(st.st_mode & 07777, earlier.st_mode & 07777);
         QCOMPARE(st.st_gid, groupKept ? teachers : (asPupil ? OrdinaryUser::kNobody : 0));
+        // the file is the saver's: its group and access list are carried over, not its owner
+        QCOMPARE(st.st_uid, asPupil ? OrdinaryUser::kNobody : 0);
+        QCOMPARE(accessList(path), earlierAccess);
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
-    // the disk before the pupil is told.
+    // the disk before the pupil is told, and so is the program folder where the save made the
+    // results folder in it. Where the disk reports an error then, the file stands at its name
+    // all the same, and the pupil is told what happened.
+    void folderIsSyncedOnceTheFileIsInPlace_data()
+    {
+        QTest::addColumn<bool>("firstSave");       // which makes the results folder
+        QTest::addColumn<QString>("failingFolder"); // "results" or "program", if a sync fails
+        QTest::addColumn<int>("syncError");         // and what it reports
+        QTest::addColumn<bool>("resultsSaved");
+        QTest::newRow("synced") << false << "" << 0 << true;
+        QTest::newRow("the disk reports an error") << false << "results" << EIO << false;
+        QTest::newRow("a file system that cannot sync a folder")
+            << false << "results" << EINVAL << true;
+        QTest::newRow("first save") << true << "" << 0 << true;
+        QTest::newRow("first save, the disk reports an error for the program folder")
+            << true << "program" << EIO << false;
+    }
     void folderIsSyncedOnceTheFileIsInPlace()
     {
+        QFETCH(bool, firstSave);
+        QFETCH(QString, failingFolder);
+        QFETCH(int, syncError);
+        QFETCH(bool, resultsSaved);
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
-        QVERIFY(QDir().mkpath(resultsFolder()));
-        g_watched = QFile::encodeName(resultsPath(QStringLiteral("Class")));
+        const QString path = resultsPath(QStringLiteral("Class"));
+        if (!firstSave) {
+            QVERIFY(QDir().mkpath(resultsFolder()));
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier report\r\n");
+        }
+        const QByteArray program = QFile::encodeName(QFileInfo(m_folder->path()).canonicalFilePath());
+        const QByteArray folder = program + "/ZidEviviZuruDezez";
+        g_watched = QFile::encodeName(path);
         g_syncs.emplace();
+        if (!failingFolder.isEmpty())
+            g_failingSync = FailingSync{failingFolder == QLatin1String("program") ? program : folder,
+                                        syncError};
         CLICK(r->SaveResults);
         const QList<Sync> syncs = *g_syncs;
         g_syncs.reset();
+        g_failingSync.reset();
 
-        QVERIFY(findWindow<SaveComplete>());
-        const QByteArray folder = QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath());
         QStringList seen;
         bool folderSynced = false;
+        bool programSynced = false;
         for (const Sync& sync : syncs) {
             seen << QString::fromUtf8(sync.path) + (sync.watchedInPlace ? " (file in place)" : "");
             folderSynced |= sync.path == folder && sync.watchedInPlace;
+            programSynced |= sync.path == program && sync.watchedInPlace;
         }
         QVERIFY2(folderSynced, qPrintable(seen.join(QStringLiteral(", "))));
+        if (firstSave)
+            QVERIFY2(programSynced, qPrintable(seen.join(QStringLiteral(", "))));
+        QVERIFY(readAll(path).startsWith("Ten Frame Practice - Class-"));
+        QCOMPARE(savedFiles().size(), 1);
+        QMessageBox* failed = saveFailedMessage(r);
+        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QMessageBox* diskError = savedWithDiskErrorMessage(r);
+        QCOMPARE(bool(findWindow<SaveComplete>()), resultsSaved);
+        QCOMPARE(bool(diskError), !resultsSaved);
+        if (diskError) {
+            QVERIFY(diskError->isVisible());
+            QVERIFY2(diskError->text().startsWith(QStringLiteral("The results were written, but "
+                                                                 "the disk reported an error"))
+                         && diskError->text().contains(QStringLiteral("Input/output error"))
+                         && diskError->text().contains(QStringLiteral("Save them again")),
+                     qPrintable(diskError->text()));
+        }
     }
 
     // Whatever stands at the file's name in the results folder, the save writes inside the
@@ -996,43 +1203,55 @@ private Q_SLOTS:
                     .startsWith("Ten Frame Practice - Ada-"));
     }
 
-    // The screen never says both "Results Saved" and that the results were not saved: the
-    // last save decides which one is up.
+    // The screen never says two things of the results at once ("Results Saved", not saved,
+    // saved with an error of the disk): the last save decides which one is up.
     void oneMessageAtATime_data()
     {
-        QTest::addColumn<bool>("firstSaves");
-        QTest::newRow("not saved, then saved") << false;
-        QTest::newRow("saved, then not") << true;
+        QTest::addColumn<QStringList>("saves");
+        QTest::newRow("not saved, then saved") << QStringList{"not saved", "saved"};
+        QTest::newRow("saved, then not") << QStringList{"saved", "not saved"};
+        QTest::newRow("disk error, then saved") << QStringList{"disk error", "saved"};
+        QTest::newRow("saved, then disk error") << QStringList{"saved", "disk error"};
+        QTest::newRow("disk error, then not saved") << QStringList{"disk error", "not saved"};
+        QTest::newRow("not saved, then disk error") << QStringList{"not saved", "disk error"};
     }
     void oneMessageAtATime()
     {
-        QFETCH(bool, firstSaves);
+        QFETCH(QStringList, saves);
         MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
         const QString name = resultsPath(QStringLiteral("Class"));
         QVERIFY(QDir().mkpath(resultsFolder()));
-        QPointer<Window> confirmation;
-        QPointer<QMessageBox> failed;
-        for (const bool saves : {firstSaves, !firstSaves}) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath());
+        const auto messageOf = [r](const QString& save) -> QWidget* {
+            if (save == QLatin1String("saved"))
+                return findWindow<SaveComplete>();
+            if (save == QLatin1String("not saved"))
+                return saveFailedMessage(r);
+            return savedWithDiskErrorMessage(r);
+        };
+        std::map<QString, QPointer<QWidget>> shown;
+        for (const QString& save : saves) {
             // a folder standing at the file's name stops a save, whoever runs it
             QFile::remove(name);
             QDir().rmdir(name);
-            if (!saves)
+            if (save == QLatin1String("not saved"))
                 QVERIFY(QDir().mkdir(name));
+            if (save == QLatin1String("disk error"))
+                g_failingSync = FailingSync{folder, EIO};
 
             CLICK(r->SaveResults);
+            g_failingSync.reset();
 
-            if (saves) {
-                confirmation = findWindow<SaveComplete>();
-                QVERIFY(confirmation && confirmation->isVisible());
+            shown[save] = messageOf(save);
+            QVERIFY2(shown[save] && shown[save]->isVisible(), qPrintable(save));
+            if (save != QLatin1String("not saved"))
                 QVERIFY(readAll(name).startsWith("Ten Frame Practice - "));
-                QVERIFY(!failed || !failed->isVisible());
-                QTRY_VERIFY(!failed);
-            } else {
-                failed = saveFailedMessage(r);
-                QVERIFY(failed && failed->isVisible());
-                QVERIFY(!findWindow<SaveComplete>());
-                QVERIFY(!confirmation || !confirmation->isVisible());
-                QTRY_VERIFY(!confirmation);
+            for (const auto& [earlier, message] : shown) {
+                if (earlier == save)
+                    continue;
+                QVERIFY2(!message || !message->isVisible(), qPrintable(earlier));
+                QTRY_VERIFY2(!message, qPrintable(earlier));
+                QVERIFY2(!messageOf(earlier), qPrintable(earlier));
             }
         }
     }

@@ -7,7 +7,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev libgl-dev libcup
           zlib1g-dev fonts-liberation)
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xdotool cups cups-client poppler-utils
-             libbenchmark-dev pulseaudio pulseaudio-utils libx11-dev x11-utils)
+             libbenchmark-dev pulseaudio pulseaudio-utils libx11-dev x11-utils acl)
 fi
 
 missing=()
