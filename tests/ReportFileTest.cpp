@@ -1037,6 +1037,61 @@ private Q_SLOTS:
         }
     }
 
+private:
+    // This test program, copied into a folder of the given name in the test's folder, to run one
+    // test function as a program of its own: started from another folder there, "work", through
+    // a link of a plain name, as a path that is no text cannot be given. The copy knows itself by
+    // TENFRAME_TEST_COPY. Its folder goes with it, removed by the bytes of its name: Qt removes
+    // no entry whose name is no text, and the copy's 16 MB would be left behind.
+    class ProgramCopy
+    {
+    public:
+        ProgramCopy(const QString& testFolder, const QByteArray& folderName)
+            : m_root(QFile::encodeName(testFolder).toStdString()),
+              m_folder(m_root / folderName.toStdString())
+        {
+            namespace fs = std::filesystem;
+            fs::create_directory(m_folder);
+            fs::copy_file(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                          m_folder / "ReportFileTest");
+            fs::create_directory(m_root / "work");
+            fs::create_symlink(m_folder / "ReportFileTest", m_root / "run");
+        }
+        ~ProgramCopy()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_folder, ignored);
+        }
+        ProgramCopy(const ProgramCopy&) = delete;
+        ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+        const std::filesystem::path& folder() const { return m_folder; }
+        std::filesystem::path work() const { return m_root / "work"; }
+
+        // Runs the test function in the copy, with the variables given besides the test's own;
+        // fails the test where the copy does not pass.
+        void run(const QString& function, const QProcessEnvironment& variables = {}) const
+        {
+            QProcess copy;
+            copy.setWorkingDirectory(QFile::decodeName(work().c_str()));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(variables);
+            environment.insert(QStringLiteral("TENFRAME_TEST_COPY"), QStringLiteral("1"));
+            copy.setProcessEnvironment(environment);
+            copy.setProcessChannelMode(QProcess::MergedChannels);
+            copy.start(QFile::decodeName((m_root / "run").c_str()), {function});
+            QVERIFY(copy.waitForFinished(60000));
+            QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
+                     copy.readAll().constData());
+        }
+
+    private:
+        std::filesystem::path m_root;
+        std::filesystem::path m_folder;
+    };
+    static bool isTheCopy() { return qEnvironmentVariableIsSet("TENFRAME_TEST_COPY"); }
+
+private Q_SLOTS:
     // A program folder named in another character set (a USB stick from another system) has a
     // path that is no text: the program, copied there and started from elsewhere, still saves
     // beside itself, and nothing in the folder it was started from.
@@ -1049,8 +1104,8 @@ private Q_SLOTS:
     }
     void savedBesideTheProgramInAFolderOfAnyName()
     {
-        if (qEnvironmentVariableIsSet("TENFRAME_SAVE_BESIDE_ITSELF")) {
-            // the copy: its own folder, found by itself
+        if (isTheCopy()) {
+            // its own folder, found by itself
             setProgramFolder(QString());
             QVERIFY(QFileInfo(ProgramFile(QStringLiteral("ReportFileTest"))).isFile());
             MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
@@ -1061,35 +1116,18 @@ private Q_SLOTS:
             return;
         }
         QFETCH(QByteArray, folderName);
-        namespace fs = std::filesystem;
-        const fs::path root(QFile::encodeName(m_folder->path()).toStdString());
-        const fs::path program = root / folderName.toStdString();
-        fs::create_directory(program);
-        fs::copy_file(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-                      program / "ReportFileTest");
-        fs::create_directory(root / "work");
-        // started through a link of a plain name, as a path that is no text cannot be given
-        fs::create_symlink(program / "ReportFileTest", root / "run");
+        const ProgramCopy copy(m_folder->path(), folderName);
+        copy.run(QStringLiteral("savedBesideTheProgramInAFolderOfAnyName:plain"));
+        if (QTest::currentTestFailed())
+            return;
 
-        QProcess copy;
-        copy.setWorkingDirectory(m_folder->filePath(QStringLiteral("work")));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TENFRAME_SAVE_BESIDE_ITSELF"), QStringLiteral("1"));
-        copy.setProcessEnvironment(environment);
-        copy.setProcessChannelMode(QProcess::MergedChannels);
-        copy.start(m_folder->filePath(QStringLiteral("run")),
-                   {QStringLiteral("savedBesideTheProgramInAFolderOfAnyName:plain")});
-        QVERIFY(copy.waitForFinished(60000));
-        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
-                 copy.readAll().constData());
-
-        const fs::path saved = program / "ZidEviviZuruDezez"
-                               / "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt";
+        const std::filesystem::path saved = copy.folder() / "ZidEviviZuruDezez"
+                                            / "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt";
         std::ifstream file(saved, std::ios::binary);
         std::string firstLine;
         QVERIFY2(std::getline(file, firstLine), saved.c_str());
         QCOMPARE(QByteArray::fromStdString(firstLine), "Ten Frame Practice - Class-" + kDate.toLatin1() + "\r");
-        QVERIFY(fs::is_empty(root / "work"));
+        QVERIFY(std::filesystem::is_empty(copy.work()));
     }
 
     // Where the program's folder cannot be found, nothing is saved, and the pupil is told.
