@@ -1,5 +1,6 @@
 #include "report/ResultsFile.h"
 
+#include "app/ProgramFolder.h"
 #include "report/CodePage.h"
 
 #include <QCryptographicHash>
@@ -141,7 +142,7 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     if (programFolder.isEmpty())
         return QStringLiteral("the program's own folder could not be found.");
     const QString folder = QDir(programFolder).filePath(ResultsFolderName());
-    const QString shownFolder = QDir::toNativeSeparators(folder);
+    const QString shownFolder = ShownPath(folder);
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder \"%1\" could not be made.").arg(shownFolder);
     const auto notMade = [&](int error) {

@@ -1094,13 +1094,17 @@ private:
 private Q_SLOTS:
     // A program folder named in another character set (a USB stick from another system) has a
     // path that is no text: the program, copied there and started from elsewhere, still saves
-    // beside itself, and nothing in the folder it was started from.
+    // beside itself, and nothing in the folder it was started from. A save that fails names the
+    // folder by its own path, as near as text comes to it.
     void savedBesideTheProgramInAFolderOfAnyName_data()
     {
         QTest::addColumn<QByteArray>("folderName");
-        QTest::newRow("plain") << QByteArray("Klasse 2b");
-        QTest::newRow("Latin-1") << QByteArray("Klasse 2b \xE9t\xE9");
-        QTest::newRow("no character set at all") << QByteArray("\xFF\xFE\x80");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("plain") << QByteArray("Klasse 2b") << QStringLiteral("Klasse 2b");
+        QTest::newRow("Latin-1") << QByteArray("Klasse 2b \xE9t\xE9")
+                                 << QStringLiteral("Klasse 2b \uFFFDt\uFFFD");
+        QTest::newRow("no character set at all") << QByteArray("\xFF\xFE\x80")
+                                                 << QStringLiteral("\uFFFD\uFFFD\uFFFD");
     }
     void savedBesideTheProgramInAFolderOfAnyName()
     {
@@ -1109,15 +1113,27 @@ private Q_SLOTS:
             setProgramFolder(QString());
             QVERIFY(QFileInfo(ProgramFile(QStringLiteral("ReportFileTest"))).isFile());
             MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+            // a file stands where the results folder would be made
             CLICK(r->SaveResults);
             QMessageBox* failed = saveFailedMessage(r);
-            QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+            QVERIFY(failed);
+            QCOMPARE(failed->text(), QStringLiteral("The results were not saved: the folder \"%1\" could "
+                                                    "not be made.")
+                                         .arg(qEnvironmentVariable("TENFRAME_SHOWN_FOLDER")));
+            QVERIFY(QFile::remove(ProgramFile(QStringLiteral("ZidEviviZuruDezez"))));
+            CLICK(r->SaveResults);
             QVERIFY(findWindow<SaveComplete>());
+            QTRY_VERIFY(!saveFailedMessage(r));
             return;
         }
         QFETCH(QByteArray, folderName);
+        QFETCH(QString, shownName);
         const ProgramCopy copy(m_folder->path(), folderName);
-        copy.run(QStringLiteral("savedBesideTheProgramInAFolderOfAnyName:plain"));
+        QVERIFY(std::ofstream(copy.folder() / "ZidEviviZuruDezez").good());
+        QProcessEnvironment shown;
+        shown.insert(QStringLiteral("TENFRAME_SHOWN_FOLDER"),
+                     m_folder->filePath(shownName + QStringLiteral("/ZidEviviZuruDezez")));
+        copy.run(QStringLiteral("savedBesideTheProgramInAFolderOfAnyName:plain"), shown);
         if (QTest::currentTestFailed())
             return;
 
