@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -31,6 +32,11 @@ QString executableFolder()
         return QCoreApplication::applicationDirPath();
     QByteArray folder(path, length);
     folder.truncate(std::max<qsizetype>(folder.lastIndexOf('/'), 1));
+    // A folder deleted under the running program still has its path given, a path that now
+    // names nothing: the program then has no folder, and a save never makes one afresh there.
+    struct stat status;
+    if (stat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return QString();
     const QString named = QFile::decodeName(folder);
     if (QFile::encodeName(named) == folder)
         return named;

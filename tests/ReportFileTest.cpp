@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "app/ProgramFolder.h"
+#include "app/Silence.h"
 #include "report/CodePage.h"
 #include "report/CodePageTables.h"
 #include "report/ResultsFile.h"
@@ -22,6 +23,7 @@
 #include <dlfcn.h>
 #include <grp.h>
 #include <sys/fsuid.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1144,6 +1146,73 @@ private Q_SLOTS:
         QVERIFY2(std::getline(file, firstLine), saved.c_str());
         QCOMPARE(QByteArray::fromStdString(firstLine), "Ten Frame Practice - Class-" + kDate.toLatin1() + "\r");
         QVERIFY(std::filesystem::is_empty(copy.work()));
+    }
+
+    // A program whose folder is gone before it first looks for it (deleted under the running
+    // program) has none: it looks for no sound and no results folder in the folder it was
+    // started from, where a POP.WAV lies, and Save says that its folder could not be found.
+    void aProgramWhoseFolderIsGoneLooksNowhereElse_data()
+    {
+        QTest::addColumn<QByteArray>("folderName");
+        QTest::newRow("plain") << QByteArray("Klasse 2b");
+        QTest::newRow("no character set at all") << QByteArray("\xFF\xFE\x80");
+    }
+    void aProgramWhoseFolderIsGoneLooksNowhereElse()
+    {
+        if (isTheCopy()) {
+            char self[PATH_MAX];
+            const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+            QVERIFY(length > 0 && std::size_t(length) < sizeof self);
+            std::filesystem::remove_all(std::filesystem::path(std::string(self, length)).parent_path());
+            setProgramFolder(QString());
+            // hands each path on as the program's own player does
+            struct Player : Silence
+            {
+                void play(const QString& path) override { played << playableSoundSource(path); }
+                QStringList played;
+            } player;
+
+            PlaySoundFile(QStringLiteral("\\POP.WAV"));
+            MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+            CLICK(r->SaveResults);
+
+            QMessageBox* failed = saveFailedMessage(r);
+            QVERIFY(failed);
+            QCOMPARE(failed->text(), QStringLiteral("The results were not saved: the program's own "
+                                                    "folder could not be found."));
+            QVERIFY(!player.played.isEmpty());
+            for (const QString& played : player.played)
+                QCOMPARE(played, QStringLiteral("qrc:/sounds/DEFAULT.WAV"));
+            return;
+        }
+        QFETCH(QByteArray, folderName);
+        const ProgramCopy copy(m_folder->path(), folderName);
+        QVERIFY(QFile::copy(QStringLiteral(":/sounds/DEFAULT.WAV"),
+                            QFile::decodeName((copy.work() / "POP.WAV").c_str())));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { close(watch); });
+        QVERIFY(inotify_add_watch(watch, copy.work().c_str(), IN_OPEN) >= 0);
+
+        copy.run(QStringLiteral("aProgramWhoseFolderIsGoneLooksNowhereElse:plain"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QStringList opened;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                opened << (event->len ? QString::fromUtf8(event->name) : QStringLiteral("."));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QStringLiteral(", "))));
+        // nothing made afresh, where the folder was or where the copy was started
+        QVERIFY(!std::filesystem::exists(copy.folder()));
+        QCOMPARE(QDir(QFile::decodeName(copy.work().c_str()))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("POP.WAV")});
     }
 
     // Where the program's folder cannot be found, nothing is saved, and the pupil is told.
