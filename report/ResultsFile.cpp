@@ -1,5 +1,6 @@
 #include "report/ResultsFile.h"
 
+#include "app/ProgramFolder.h"
 #include "report/CodePage.h"
 
 #include <QCryptographicHash>
@@ -179,7 +180,7 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     // made by this save: a new name in the program folder, which must reach the disk as well
     const bool makingFolder = !QDir(programFolder).exists(ResultsFolderName());
     const QString folder = QDir(programFolder).filePath(ResultsFolderName());
-    const QString shownFolder = QDir::toNativeSeparators(folder);
+    const QString shownFolder = ShownPath(folder);
     if (!QDir().mkpath(folder))
         return QStringLiteral("the folder \"%1\" could not be made.").arg(shownFolder);
     const auto notMade = [&](int error) {

@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "app/ProgramFolder.h"
+#include "app/Silence.h"
 #include "report/CodePage.h"
 #include "report/CodePageTables.h"
 #include "report/ResultsFile.h"
@@ -22,6 +23,7 @@
 #include <dlfcn.h>
 #include <grp.h>
 #include <sys/fsuid.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1256,59 +1258,180 @@ private Q_SLOTS:
         }
     }
 
+private:
+    // This test program, copied into a folder of the given name in the test's folder, to run one
+    // test function as a program of its own: started from another folder there, "work", through
+    // a link of a plain name, as a path that is no text cannot be given. The copy knows itself by
+    // TENFRAME_TEST_COPY. Its folder goes with it, removed by the bytes of its name: Qt removes
+    // no entry whose name is no text, and the copy's 16 MB would be left behind.
+    class ProgramCopy
+    {
+    public:
+        ProgramCopy(const QString& testFolder, const QByteArray& folderName)
+            : m_root(QFile::encodeName(testFolder).toStdString()),
+              m_folder(m_root / folderName.toStdString())
+        {
+            namespace fs = std::filesystem;
+            fs::create_directory(m_folder);
+            fs::copy_file(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                          m_folder / "ReportFileTest");
+            fs::create_directory(m_root / "work");
+            fs::create_symlink(m_folder / "ReportFileTest", m_root / "run");
+        }
+        ~ProgramCopy()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(m_folder, ignored);
+        }
+        ProgramCopy(const ProgramCopy&) = delete;
+        ProgramCopy& operator=(const ProgramCopy&) = delete;
+
+        const std::filesystem::path& folder() const { return m_folder; }
+        std::filesystem::path work() const { return m_root / "work"; }
+
+        // Runs the test function in the copy, with the variables given besides the test's own;
+        // fails the test where the copy does not pass.
+        void run(const QString& function, const QProcessEnvironment& variables = {}) const
+        {
+            QProcess copy;
+            copy.setWorkingDirectory(QFile::decodeName(work().c_str()));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(variables);
+            environment.insert(QStringLiteral("TENFRAME_TEST_COPY"), QStringLiteral("1"));
+            copy.setProcessEnvironment(environment);
+            copy.setProcessChannelMode(QProcess::MergedChannels);
+            copy.start(QFile::decodeName((m_root / "run").c_str()), {function});
+            QVERIFY(copy.waitForFinished(60000));
+            QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
+                     copy.readAll().constData());
+        }
+
+    private:
+        std::filesystem::path m_root;
+        std::filesystem::path m_folder;
+    };
+    static bool isTheCopy() { return qEnvironmentVariableIsSet("TENFRAME_TEST_COPY"); }
+
+private Q_SLOTS:
     // A program folder named in another character set (a USB stick from another system) has a
     // path that is no text: the program, copied there and started from elsewhere, still saves
-    // beside itself, and nothing in the folder it was started from.
+    // beside itself, and nothing in the folder it was started from. A save that fails names the
+    // folder by its own path, as near as text comes to it.
     void savedBesideTheProgramInAFolderOfAnyName_data()
     {
         QTest::addColumn<QByteArray>("folderName");
-        QTest::newRow("plain") << QByteArray("Klasse 2b");
-        QTest::newRow("Latin-1") << QByteArray("Klasse 2b \xE9t\xE9");
-        QTest::newRow("no character set at all") << QByteArray("\xFF\xFE\x80");
+        QTest::addColumn<QString>("shownName");
+        QTest::newRow("plain") << QByteArray("Klasse 2b") << QStringLiteral("Klasse 2b");
+        QTest::newRow("Latin-1") << QByteArray("Klasse 2b \xE9t\xE9")
+                                 << QStringLiteral("Klasse 2b \uFFFDt\uFFFD");
+        QTest::newRow("no character set at all") << QByteArray("\xFF\xFE\x80")
+                                                 << QStringLiteral("\uFFFD\uFFFD\uFFFD");
     }
     void savedBesideTheProgramInAFolderOfAnyName()
     {
-        if (qEnvironmentVariableIsSet("TENFRAME_SAVE_BESIDE_ITSELF")) {
-            // the copy: its own folder, found by itself
+        if (isTheCopy()) {
+            // its own folder, found by itself
             setProgramFolder(QString());
             QVERIFY(QFileInfo(ProgramFile(QStringLiteral("ReportFileTest"))).isFile());
             MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+            // a file stands where the results folder would be made
             CLICK(r->SaveResults);
             QMessageBox* failed = saveFailedMessage(r);
-            QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+            QVERIFY(failed);
+            QCOMPARE(failed->text(), QStringLiteral("The results were not saved: the folder \"%1\" could "
+                                                    "not be made.")
+                                         .arg(qEnvironmentVariable("TENFRAME_SHOWN_FOLDER")));
+            QVERIFY(QFile::remove(ProgramFile(QStringLiteral("ZidEviviZuruDezez"))));
+            CLICK(r->SaveResults);
             QVERIFY(findWindow<SaveComplete>());
+            QTRY_VERIFY(!saveFailedMessage(r));
             return;
         }
         QFETCH(QByteArray, folderName);
-        namespace fs = std::filesystem;
-        const fs::path root(QFile::encodeName(m_folder->path()).toStdString());
-        const fs::path program = root / folderName.toStdString();
-        fs::create_directory(program);
-        fs::copy_file(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
-                      program / "ReportFileTest");
-        fs::create_directory(root / "work");
-        // started through a link of a plain name, as a path that is no text cannot be given
-        fs::create_symlink(program / "ReportFileTest", root / "run");
+        QFETCH(QString, shownName);
+        const ProgramCopy copy(m_folder->path(), folderName);
+        QVERIFY(std::ofstream(copy.folder() / "ZidEviviZuruDezez").good());
+        QProcessEnvironment shown;
+        shown.insert(QStringLiteral("TENFRAME_SHOWN_FOLDER"),
+                     m_folder->filePath(shownName + QStringLiteral("/ZidEviviZuruDezez")));
+        copy.run(QStringLiteral("savedBesideTheProgramInAFolderOfAnyName:plain"), shown);
+        if (QTest::currentTestFailed())
+            return;
 
-        QProcess copy;
-        copy.setWorkingDirectory(m_folder->filePath(QStringLiteral("work")));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TENFRAME_SAVE_BESIDE_ITSELF"), QStringLiteral("1"));
-        copy.setProcessEnvironment(environment);
-        copy.setProcessChannelMode(QProcess::MergedChannels);
-        copy.start(m_folder->filePath(QStringLiteral("run")),
-                   {QStringLiteral("savedBesideTheProgramInAFolderOfAnyName:plain")});
-        QVERIFY(copy.waitForFinished(60000));
-        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
-                 copy.readAll().constData());
-
-        const fs::path saved = program / "ZidEviviZuruDezez"
-                               / "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt";
+        const std::filesystem::path saved = copy.folder() / "ZidEviviZuruDezez"
+                                            / "Mental Math Test Class- Friday May 4 2012- 02-35 PM.txt";
         std::ifstream file(saved, std::ios::binary);
         std::string firstLine;
         QVERIFY2(std::getline(file, firstLine), saved.c_str());
         QCOMPARE(QByteArray::fromStdString(firstLine), "Ten Frame Practice - Class-" + kDate.toLatin1() + "\r");
-        QVERIFY(fs::is_empty(root / "work"));
+        QVERIFY(std::filesystem::is_empty(copy.work()));
+    }
+
+    // A program whose folder is gone before it first looks for it (deleted under the running
+    // program) has none: it looks for no sound and no results folder in the folder it was
+    // started from, where a POP.WAV lies, and Save says that its folder could not be found.
+    void aProgramWhoseFolderIsGoneLooksNowhereElse_data()
+    {
+        QTest::addColumn<QByteArray>("folderName");
+        QTest::newRow("plain") << QByteArray("Klasse 2b");
+        QTest::newRow("no character set at all") << QByteArray("\xFF\xFE\x80");
+    }
+    void aProgramWhoseFolderIsGoneLooksNowhereElse()
+    {
+        if (isTheCopy()) {
+            char self[PATH_MAX];
+            const ssize_t length = readlink("/proc/self/exe", self, sizeof self);
+            QVERIFY(length > 0 && std::size_t(length) < sizeof self);
+            std::filesystem::remove_all(std::filesystem::path(std::string(self, length)).parent_path());
+            setProgramFolder(QString());
+            // hands each path on as the program's own player does
+            struct Player : Silence
+            {
+                void play(const QString& path) override { played << playableSoundSource(path); }
+                QStringList played;
+            } player;
+
+            PlaySoundFile(QStringLiteral("\\POP.WAV"));
+            MarkTenFrame* r = reportAfter(24, QStringLiteral("Class"));
+            CLICK(r->SaveResults);
+
+            QMessageBox* failed = saveFailedMessage(r);
+            QVERIFY(failed);
+            QCOMPARE(failed->text(), QStringLiteral("The results were not saved: the program's own "
+                                                    "folder could not be found."));
+            QVERIFY(!player.played.isEmpty());
+            for (const QString& played : player.played)
+                QCOMPARE(played, QStringLiteral("qrc:/sounds/DEFAULT.WAV"));
+            return;
+        }
+        QFETCH(QByteArray, folderName);
+        const ProgramCopy copy(m_folder->path(), folderName);
+        QVERIFY(QFile::copy(QStringLiteral(":/sounds/DEFAULT.WAV"),
+                            QFile::decodeName((copy.work() / "POP.WAV").c_str())));
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { close(watch); });
+        QVERIFY(inotify_add_watch(watch, copy.work().c_str(), IN_OPEN) >= 0);
+
+        copy.run(QStringLiteral("aProgramWhoseFolderIsGoneLooksNowhereElse:plain"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QStringList opened;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                opened << (event->len ? QString::fromUtf8(event->name) : QStringLiteral("."));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(QStringLiteral(", "))));
+        // nothing made afresh, where the folder was or where the copy was started
+        QVERIFY(!std::filesystem::exists(copy.folder()));
+        QCOMPARE(QDir(QFile::decodeName(copy.work().c_str()))
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("POP.WAV")});
     }
 
     // Where the program's folder cannot be found, nothing is saved, and the pupil is told.

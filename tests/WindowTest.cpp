@@ -2,13 +2,18 @@
 #include "FakeSound.h"
 
 #include "app/DecimalText.h"
+#include "app/ProgramEnd.h"
 #include "assets/Twips.h"
 #include "menu/About.h"
 #include "menu/Main.h"
 #include "practice/NoName.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
 
 // Catches the About box's requests to open the web site.
 class UrlCatcher : public QObject
@@ -173,6 +178,58 @@ private Q_SLOTS:
         Main* again = openWindow<Main>();
         QVERIFY(again != nullptr);
         QCOMPARE(sound->calls, QStringList({"stop", "play BACK.WAV"}));
+    }
+
+    // A signal that the program was started with ignored (nohup ignores SIGHUP) stays ignored,
+    // and the others get the handler that ends the program as Exit does. The program's start is
+    // played in a child of the test, which says what each signal then does.
+    void aSignalIgnoredAtStartStaysIgnored_data()
+    {
+        QTest::addColumn<int>("ignored");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void aSignalIgnoredAtStartStaysIgnored()
+    {
+        static constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+        if (qEnvironmentVariableIsSet("TENFRAME_TEST_SIGNALS")) {
+            quitOnSignals();
+            QByteArray dispositions = "dispositions:";
+            for (const int number : kSignals) {
+                struct sigaction action = {};
+                QCOMPARE(sigaction(number, nullptr, &action), 0);
+                dispositions += action.sa_handler == SIG_IGN   ? " ignored"
+                                : action.sa_handler == SIG_DFL ? " default"
+                                                               : " handled";
+            }
+            std::fprintf(stderr, "%s\n", dispositions.constData());
+            return;
+        }
+        QFETCH(int, ignored);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TENFRAME_TEST_SIGNALS"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        // each at its default but the one ignored, whatever the test itself was started with
+        child.setChildProcessModifier([ignored] {
+            for (const int number : kSignals)
+                signal(number, number == ignored ? SIG_IGN : SIG_DFL);
+        });
+        // Qt Test's own handler for a crash would stand where the program's is looked for
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("-nocrashhandler"),
+                     QStringLiteral("aSignalIgnoredAtStartStaysIgnored:SIGTERM")});
+        QVERIFY(child.waitForFinished(30000));
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardOutput() + errors);
+        const qsizetype said = errors.indexOf("dispositions:");
+        QVERIFY2(said >= 0, errors.constData());
+        QByteArray expected = "dispositions:";
+        for (const int number : kSignals)
+            expected += number == ignored ? " ignored" : " handled";
+        QCOMPARE(errors.mid(said, errors.indexOf('\n', said) - said), expected);
     }
 
     void closedWindowsStopTheirTimers()
