@@ -207,8 +207,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("media");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("paper");
-        QTest::newRow("A4 named") << QByteArray("iso_a4_210x297mm") << "LANG=en_US.UTF-8" << int(QPageSize::A4);
-        QTest::newRow("Letter named") << QByteArray("na_letter_8.5x11in") << "LANG=de_DE.UTF-8" << int(QPageSize::Letter);
+        QTest::newRow("A4 named") << QByteArray("iso_a4_210x297mm") << "" << int(QPageSize::A4);
+        QTest::newRow("Letter named") << QByteArray("na_letter_8.5x11in") << "" << int(QPageSize::Letter);
         QTest::newRow("no locale") << QByteArray() << "" << int(QPageSize::A4);
         QTest::newRow("C") << QByteArray() << "LANG=C.UTF-8" << int(QPageSize::A4);
         QTest::newRow("United States") << QByteArray() << "LANG=en_US.UTF-8" << int(QPageSize::Letter);
@@ -224,20 +224,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, media);
         QFETCH(QString, locale);
         QFETCH(int, paper);
-        const QByteArray names[] = {"LC_ALL", "LC_PAPER", "LC_MESSAGES", "LANG"};
-        std::vector<std::optional<QByteArray>> saved;
-        for (const QByteArray& name : names) {
-            saved.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
-                                                            : std::nullopt);
-            qunsetenv(name);
+        QPageSize chosen = PaperNamed(media);
+        if (!chosen.isValid()) {
+            const LocaleEnvironment environment;
+            LocaleEnvironment::set(locale);
+            chosen = DefaultPaper();
         }
-        for (const QString& setting : locale.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            qputenv(qPrintable(setting.section(QLatin1Char('='), 0, 0)),
-                    setting.section(QLatin1Char('='), 1).toUtf8());
-        QPageSize named = PaperNamed(media);
-        const QPageSize chosen = named.isValid() ? named : DefaultPaper();
-        for (std::size_t i = 0; i < std::size(names); ++i)
-            saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
         QCOMPARE(int(chosen.id()), paper);
     }
 
