@@ -482,8 +482,11 @@ QPageSize PaperNamed(const QByteArray& media)
     // A media name ends in its own size: "iso_a4_210x297mm", "na_letter_8.5x11in".
     static const QRegularExpression size(
         QStringLiteral("_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|in)$"));
-    const QRegularExpressionMatch m = size.match(QString::fromLatin1(media));
-    if (!m.hasMatch())
+    // The limits of a roll or of a custom size ("roll_max_36x600in") are no paper to print on.
+    static const QRegularExpression limit(QStringLiteral("^(roll|custom)_(min|max)_"));
+    const QString name = QString::fromLatin1(media);
+    const QRegularExpressionMatch m = size.match(name);
+    if (!m.hasMatch() || limit.match(name).hasMatch())
         return {};
     const QSizeF measured(m.captured(1).toDouble(), m.captured(2).toDouble());
     if (measured.isEmpty())

@@ -218,6 +218,12 @@ private Q_SLOTS:
         QTest::newRow("LC_ALL over LC_PAPER") << QByteArray() << "LC_PAPER=en_US.UTF-8 LC_ALL=de_DE.UTF-8" << int(QPageSize::A4);
         QTest::newRow("messages apart") << QByteArray() << "LANG=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8" << int(QPageSize::A4);
         QTest::newRow("a name without a size") << QByteArray("custom_paper") << "LANG=en_US.UTF-8" << int(QPageSize::Letter);
+        // the limits of what a printer takes are no paper
+        QTest::newRow("a roll's longest") << QByteArray("roll_max_36x600in") << "LANG=en_US.UTF-8" << int(QPageSize::Letter);
+        QTest::newRow("a roll's shortest") << QByteArray("roll_min_4x6in") << "LANG=de_DE.UTF-8" << int(QPageSize::A4);
+        QTest::newRow("the largest custom size") << QByteArray("custom_max_330.2x1117.6mm") << "LANG=en_US.UTF-8" << int(QPageSize::Letter);
+        QTest::newRow("the smallest custom size") << QByteArray("custom_min_76.2x127mm") << "LANG=de_DE.UTF-8" << int(QPageSize::A4);
+        QTest::newRow("a custom paper of its own") << QByteArray("custom_card_105x148mm") << "" << int(QPageSize::A6);
     }
     void paperOfThePrinterOrTheLocale()
     {
