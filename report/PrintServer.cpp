@@ -86,8 +86,11 @@ QString inWords(Outcome outcome, const QString& printer)
     case Outcome::Silent:
         return QStringLiteral("the print server does not answer.");
     case Outcome::Stopped:
+        // The server may have taken the whole job before it went quiet: a teacher who printed
+        // again at once could get two pages.
         return QStringLiteral("the print server stopped answering in the middle of the job, so "
-                              "the page may not have been printed.");
+                              "the page may still come out: look at the printer before printing "
+                              "again.");
     case Outcome::Refuses:
         return QStringLiteral("the printer \"%1\" does not take any print jobs now.").arg(printer);
     case Outcome::NotTaken:

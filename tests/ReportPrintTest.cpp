@@ -251,7 +251,8 @@ private Q_SLOTS:
         const QString silent = QStringLiteral("the print server does not answer.");
         const QString none = QStringLiteral("no printer is set up.");
         const QString stopped = QStringLiteral("the print server stopped answering in the middle "
-                                               "of the job, so the page may not have been printed.");
+                                               "of the job, so the page may still come out: look "
+                                               "at the printer before printing again.");
         QTest::newRow("listens, never answers") << Misbehaviour::Silent << silent << kAllowedMs << 5000;
         QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << none << 0 << 2500;
         QTest::newRow("drops the connection attempt") << Misbehaviour::DropsConnecting << silent << kAllowedMs << 5000;
