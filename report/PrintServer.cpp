@@ -2,6 +2,7 @@
 
 #include "report/LetterPaper.h"
 
+#include <QFile>
 #include <QLibrary>
 #include <QLocale>
 #include <QRegularExpression>
@@ -16,10 +17,12 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +38,8 @@ using Clock = std::chrono::steady_clock;
     F(httpSetTimeout) F(httpClearFields) F(httpSetField) F(httpGetField) F(httpSetLength)         \
     F(httpPost) F(httpWrite2) F(httpUpdate) F(httpFlush) F(ippNew) F(ippNewRequest) F(ippDelete)  \
     F(ippLength) F(ippAddString) F(ippAddStrings) F(ippWrite) F(ippRead) F(ippGetStatusCode)      \
-    F(ippFindAttribute) F(ippGetString) F(ippGetBoolean)
+    F(ippFindAttribute) F(ippGetString) F(ippGetBoolean) F(ippSetState) F(ippErrorString)         \
+    F(cupsSetPasswordCB2) F(cupsDoAuthentication) F(httpGetAuthString) F(httpEncryption)
 
 struct Cups
 {
@@ -69,22 +73,51 @@ int millisecondsLeft(Clock::time_point deadline)
 // What became of the page, each told to the pupil in its own words.
 enum class Outcome {
     Printed,
-    NoPrinter,      // no server, or one that says it has no default printer
+    NoPrinter,      // no print system, or a server that says it has no default printer
+    NotRunning,     // nobody answers where the print server should be
     Silent,         // nothing came back in time, so nothing was sent
+    ErrorAnswer,    // the server answered the question with an error of its own
+    Unreadable,     // what came back was no answer at all
+    SignIn,         // only a password would let the page through
+    Encryption,     // the server wants an encrypted connection, and none could be made
     Stopped,        // the server went quiet or away while it took the job
     Refuses,        // the default printer takes no jobs now
     NotTaken,       // the server answered that it did not take the job
 };
 
-QString inWords(Outcome outcome, const QString& printer)
+struct Result
 {
-    switch (outcome) {
+    Outcome outcome;
+    QString printer = {}; // the printer it is about, where one is known
+    QString error = {};   // the server's own word for its error
+};
+
+QString inWords(const Result& result)
+{
+    const QString& printer = result.printer;
+    switch (result.outcome) {
     case Outcome::Printed:
         return {};
     case Outcome::NoPrinter:
         return QStringLiteral("no printer is set up.");
+    case Outcome::NotRunning:
+        return QStringLiteral("the print server is not running.");
     case Outcome::Silent:
         return QStringLiteral("the print server does not answer.");
+    case Outcome::ErrorAnswer:
+        return QStringLiteral("the print server answered with an error (%1).").arg(result.error);
+    case Outcome::Unreadable:
+        return QStringLiteral("the print server gave an answer that could not be read.");
+    case Outcome::SignIn:
+        return printer.isEmpty()
+                   ? QStringLiteral("the print server asks who is printing, and this program "
+                                    "cannot sign in.")
+                   : QStringLiteral("the printer \"%1\" asks who is printing, and this program "
+                                    "cannot sign in.")
+                         .arg(printer);
+    case Outcome::Encryption:
+        return QStringLiteral("the print server asks for an encrypted connection, and this "
+                              "program could not make one.");
     case Outcome::Stopped:
         // The server may have taken the whole job before it went quiet: a teacher who printed
         // again at once could get two pages.
@@ -175,6 +208,8 @@ public:
     void watch(int socket)
     {
         const std::lock_guard lock(m_mutex);
+        if (socket >= 0 && m_socket >= 0 && sameSocket(socket, m_socket))
+            return;
         if (m_socket >= 0)
             close(m_socket);
         m_socket = socket >= 0 ? fcntl(socket, F_DUPFD_CLOEXEC, 0) : -1;
@@ -183,6 +218,14 @@ public:
     }
 
 private:
+    // A socket closed and made again may come back under the same number.
+    static bool sameSocket(int a, int b)
+    {
+        struct stat first, second;
+        return fstat(a, &first) == 0 && fstat(b, &second) == 0 && first.st_ino == second.st_ino
+               && first.st_dev == second.st_dev;
+    }
+
     std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
@@ -237,7 +280,7 @@ public:
             cups().httpClose(m_http);
     }
 
-    enum class Connected { Yes, NoServer, NotInTime };
+    enum class Connected { Yes, NoServer, NotRunning, NotInTime };
 
     Connected connect()
     {
@@ -261,33 +304,79 @@ public:
         if (!m_http)
             return Connected::NoServer;
         // The library asks after each tenth of a second of silence whether to wait on.
-        c.httpSetTimeout(m_http, 0.1, waitOn, &m_deadline);
-        if (c.httpReconnect2(m_http, millisecondsLeft(m_deadline), nullptr) != 0)
-            return timeIsUp() ? Connected::NotInTime : Connected::NoServer;
-        m_watchdog.watch(c.httpGetFd(m_http));
+        c.httpSetTimeout(m_http, 0.1, waitOn, this);
+        if (c.httpReconnect2(m_http, millisecondsLeft(m_deadline), nullptr) != 0) {
+            if (timeIsUp())
+                return Connected::NotInTime;
+            // Without the socket there is no print system here at all; a socket or an address
+            // that nobody answers on is a print server that is not running.
+            return host.starts_with('/') && access(host.c_str(), F_OK) != 0
+                       ? Connected::NoServer
+                       : Connected::NotRunning;
+        }
+        watchConnection();
         return Connected::Yes;
     }
 
+    // The library connects again by itself where a server closed the connection, or asked who
+    // is printing: the watchdog follows it to the new connection.
+    void watchConnection() { m_watchdog.watch(cups().httpGetFd(m_http)); }
+
     // Sends the request with the document after it, and returns the server's answer, or nullptr
-    // where none came that could be read: then answered() tells whether the server said no in
-    // words of its own (an HTTP error) or said nothing.
+    // where none came that could be read: status() then tells what the server said instead
+    // (HTTP_STATUS_ERROR: nothing). A server that asks who is printing, or for an encrypted
+    // connection, is answered as the library answers it, and asked again.
     ipp_t* ask(ipp_t* request, const QByteArray& resource, const QByteArray& document = {})
     {
         const Cups& c = cups();
-        m_answered = false;
+        for (int tries = 1;; ++tries) {
+            ipp_t* answer = send(request, resource, document);
+            if (answer || tries == 3)
+                return answer;
+            if (m_status == HTTP_STATUS_UNAUTHORIZED) {
+                if (c.cupsDoAuthentication(m_http, "POST", resource.constData()) != 0) {
+                    m_status = HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED;
+                    return nullptr;
+                }
+                if (!reconnect())
+                    return nullptr;
+            } else if (m_status == HTTP_STATUS_UPGRADE_REQUIRED) {
+                if (!reconnect() || c.httpEncryption(m_http, HTTP_ENCRYPTION_REQUIRED) != 0) {
+                    m_status = HTTP_STATUS_UPGRADE_REQUIRED;
+                    return nullptr;
+                }
+            } else {
+                return nullptr;
+            }
+        }
+    }
+
+    http_status_t status() const { return m_status; }
+    bool timeIsUp() const { return Clock::now() >= m_deadline; }
+
+private:
+    // Sent without "Expect: 100-continue", with which the library would wait up to a second
+    // for a server far away to say go on, before each request.
+    ipp_t* send(ipp_t* request, const QByteArray& resource, const QByteArray& document)
+    {
+        const Cups& c = cups();
+        m_status = HTTP_STATUS_ERROR;
         // A server that closed the connection after its last answer is called again, here and
         // within the deadline: the library would wait half a minute for the connection.
         const char* connection = c.httpGetField(m_http, HTTP_FIELD_CONNECTION);
-        if (c.httpGetFd(m_http) < 0 || (connection && qstricmp(connection, "close") == 0)) {
-            if (c.httpReconnect2(m_http, millisecondsLeft(m_deadline), nullptr) != 0)
-                return nullptr;
-            m_watchdog.watch(c.httpGetFd(m_http));
-        }
+        if ((c.httpGetFd(m_http) < 0 || (connection && qstricmp(connection, "close") == 0))
+            && !reconnect())
+            return nullptr;
         c.httpClearFields(m_http);
         c.httpSetField(m_http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        // who is printing, where the server has been told
+        if (const char* authorization = c.httpGetAuthString(m_http);
+            authorization && *authorization)
+            c.httpSetField(m_http, HTTP_FIELD_AUTHORIZATION, authorization);
         c.httpSetLength(m_http, c.ippLength(request) + std::size_t(document.size()));
         if (c.httpPost(m_http, resource.constData()) != 0)
             return nullptr;
+        c.ippSetState(request, IPP_STATE_IDLE);
         ipp_state_t state;
         while ((state = c.ippWrite(m_http, request)) != IPP_STATE_DATA)
             if (state == IPP_STATE_ERROR)
@@ -301,7 +390,7 @@ public:
             status = c.httpUpdate(m_http);
         while (status == HTTP_STATUS_CONTINUE);
         if (status != HTTP_STATUS_OK) {
-            m_answered = status != HTTP_STATUS_ERROR;
+            m_status = status;
             return nullptr;
         }
         ipp_t* answer = c.ippNew();
@@ -311,25 +400,31 @@ public:
                 return nullptr;
             }
         }
-        m_answered = true;
+        m_status = HTTP_STATUS_OK;
         // what may follow the answer, so that the next question starts afresh
         c.httpFlush(m_http);
         return answer;
     }
 
-    bool answered() const { return m_answered; }
-    bool timeIsUp() const { return Clock::now() >= m_deadline; }
-
-private:
-    static int waitOn(http_t*, void* deadline)
+    bool reconnect()
     {
-        return int(Clock::now() < *static_cast<const Clock::time_point*>(deadline));
+        if (cups().httpReconnect2(m_http, millisecondsLeft(m_deadline), nullptr) != 0)
+            return false;
+        watchConnection();
+        return true;
+    }
+
+    static int waitOn(http_t*, void* conversation)
+    {
+        auto* self = static_cast<Conversation*>(conversation);
+        self->watchConnection();
+        return int(!self->timeIsUp());
     }
 
     Clock::time_point m_deadline;
     Watchdog m_watchdog;
     http_t* m_http = nullptr;
-    bool m_answered = false;
+    http_status_t m_status = HTTP_STATUS_ERROR;
 };
 
 // The IPP answer, deleted when it goes.
@@ -356,12 +451,28 @@ struct Answer
 struct Printer
 {
     // Printed while the printer is there to take the job; else what keeps the page from it.
-    Outcome outcome;
-    QString name;
-    QByteArray resource;
-    QByteArray uri;
-    QPageSize paper;
+    Result refusal;
+    QByteArray resource = {};
+    QByteArray uri = {};
+    QPageSize paper = {};
 };
+
+// What a question got instead of an answer in IPP, in the words of HTTP.
+Result inHttpTerms(const Conversation& conversation, const QString& printer)
+{
+    switch (conversation.status()) {
+    case HTTP_STATUS_ERROR:
+        return {conversation.timeIsUp() ? Outcome::Silent : Outcome::Unreadable};
+    case HTTP_STATUS_UNAUTHORIZED:
+    case HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED:
+        return {Outcome::SignIn, printer};
+    case HTTP_STATUS_UPGRADE_REQUIRED:
+        return {Outcome::Encryption};
+    default:
+        return {Outcome::ErrorAnswer, printer,
+                QStringLiteral("HTTP %1").arg(int(conversation.status()))};
+    }
+}
 
 // The first question: which printer is the default, whether it takes jobs, and its paper.
 Printer defaultPrinter(Conversation& conversation)
@@ -374,29 +485,30 @@ Printer defaultPrinter(Conversation& conversation)
                     int(std::size(wanted)), nullptr, wanted);
     const Answer answer(conversation.ask(request, "/"));
     c.ippDelete(request);
-    if (!answer.ipp) {
-        // Any answer, even an error, means the server is there and has no printer for us.
-        return {conversation.answered() || !conversation.timeIsUp() ? Outcome::NoPrinter
-                                                                    : Outcome::Silent,
-                {}, {}, {}, {}};
-    }
+    if (!answer.ipp)
+        return {inHttpTerms(conversation, {})};
     const char* name = answer.text("printer-name");
-    if (!answer.successful() || !name || !*name)
-        return {Outcome::NoPrinter, {}, {}, {}, {}};
+    if (!answer.successful() || !name || !*name) {
+        const ipp_status_t status = c.ippGetStatusCode(answer.ipp);
+        if (answer.successful() || status == IPP_STATUS_ERROR_NOT_FOUND)
+            return {{Outcome::NoPrinter}};
+        return {{Outcome::ErrorAnswer, {}, QString::fromUtf8(c.ippErrorString(status))}};
+    }
 
-    Printer printer{Outcome::Printed, QString::fromUtf8(name), {}, {}, {}};
+    Printer printer{{Outcome::Printed, QString::fromUtf8(name)}};
+    const QString& printerName = printer.refusal.printer;
     if (const char* uri = answer.text("printer-uri-supported"))
         printer.uri = uri;
     else
-        printer.uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(printer.name);
+        printer.uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(printerName);
     printer.resource = QUrl::fromEncoded(printer.uri).path(QUrl::FullyEncoded).toUtf8();
     if (printer.resource.isEmpty())
-        printer.resource = "/printers/" + QUrl::toPercentEncoding(printer.name);
+        printer.resource = "/printers/" + QUrl::toPercentEncoding(printerName);
 
     ipp_attribute_t* accepting =
         c.ippFindAttribute(answer.ipp, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     if (accepting && !c.ippGetBoolean(accepting, 0))
-        printer.outcome = Outcome::Refuses;
+        printer.refusal.outcome = Outcome::Refuses;
     if (const char* media = answer.text("media-default"))
         printer.paper = PaperNamed(media);
     if (!printer.paper.isValid())
@@ -421,10 +533,11 @@ QByteArray jobNameValue(const QString& jobName)
 }
 
 // The second question: the job itself, with the document.
-Outcome printJob(Conversation& conversation, const Printer& printer, const QString& jobName,
-                 const QByteArray& document)
+Result printJob(Conversation& conversation, const Printer& printer, const QString& jobName,
+                const QByteArray& document)
 {
     const Cups& c = cups();
+    const QString& name = printer.refusal.printer;
     ipp_t* request = c.ippNewRequest(IPP_OP_PRINT_JOB);
     c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
                    printer.uri.constData());
@@ -437,9 +550,21 @@ Outcome printJob(Conversation& conversation, const Printer& printer, const QStri
     const Answer answer(conversation.ask(request, printer.resource, document));
     c.ippDelete(request);
     if (answer.ipp)
-        return answer.successful() ? Outcome::Printed : Outcome::NotTaken;
-    return conversation.answered() ? Outcome::NotTaken : Outcome::Stopped;
+        return {answer.successful() ? Outcome::Printed : Outcome::NotTaken, name};
+    switch (conversation.status()) {
+    case HTTP_STATUS_ERROR:
+        return {Outcome::Stopped, name};
+    case HTTP_STATUS_UNAUTHORIZED:
+    case HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED:
+    case HTTP_STATUS_UPGRADE_REQUIRED:
+        return inHttpTerms(conversation, name);
+    default:
+        return {Outcome::NotTaken, name};
+    }
 }
+
+// The library's own way to ask for a password reads it from the terminal: none is given.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
 } // namespace
 
@@ -447,22 +572,26 @@ QString printOnDefaultPrinter(const QString& jobName,
                               const std::function<QByteArray(const QPageSize&)>& page,
                               Clock::time_point deadline)
 {
-    if (!cups().loaded)
-        return inWords(Outcome::NoPrinter, {});
+    const Cups& c = cups();
+    if (!c.loaded)
+        return inWords({Outcome::NoPrinter});
     const PipeSignalHeld heldBack;
+    c.cupsSetPasswordCB2(noPassword, nullptr);
     Conversation conversation(deadline);
     switch (conversation.connect()) {
     case Conversation::Connected::Yes:
         break;
     case Conversation::Connected::NoServer:
-        return inWords(Outcome::NoPrinter, {});
+        return inWords({Outcome::NoPrinter});
+    case Conversation::Connected::NotRunning:
+        return inWords({Outcome::NotRunning});
     case Conversation::Connected::NotInTime:
-        return inWords(Outcome::Silent, {});
+        return inWords({Outcome::Silent});
     }
     const Printer printer = defaultPrinter(conversation);
-    if (printer.outcome != Outcome::Printed)
-        return inWords(printer.outcome, printer.name);
-    return inWords(printJob(conversation, printer, jobName, page(printer.paper)), printer.name);
+    if (printer.refusal.outcome != Outcome::Printed)
+        return inWords(printer.refusal);
+    return inWords(printJob(conversation, printer, jobName, page(printer.paper)));
 }
 
 QPageSize DefaultPaper()

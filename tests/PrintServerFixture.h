@@ -206,6 +206,10 @@ enum class Misbehaviour {
     DripsFast,            // the same, a byte every 20 ms
     Garbage,              // sends bytes that are no answer at all, for ever
     UnansweredName,       // is named by a host whose name server never answers (SilentNameServer)
+    AsksWhoPrints,        // wants a password before it answers anything
+    AsksWhoPrintsTheJob,  // tells the default printer, then wants a password for the job
+    AsksForEncryption,    // wants an encrypted connection, and has none to offer
+    IppError,             // answers the first question with an IPP error of its own
 };
 
 // The answer of a print server whose default printer is "PDF" and takes jobs.
@@ -229,6 +233,18 @@ inline QByteArray defaultPrinterAnswer()
     attribute('\x45', "printer-uri-supported", "ipp://localhost/printers/PDF");
     attribute('\x22', "printer-is-accepting-jobs", QByteArray("\x01", 1));
     ipp += '\x03'; // end
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
+           + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+}
+
+// An answer that says only that the server failed: server-error-internal-error.
+inline QByteArray ippErrorAnswer()
+{
+    static const char bytes[] = "\x02\x00\x05\x00\x00\x00\x00\x01" // 2.0, the error, request 1
+                                "\x01\x47\x00\x12" "attributes-charset" "\x00\x05" "utf-8"
+                                "\x48\x00\x1b" "attributes-natural-language" "\x00\x02" "en"
+                                "\x03";
+    const QByteArray ipp(bytes, sizeof bytes - 1);
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
            + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
 }
@@ -299,6 +315,26 @@ private:
         case Misbehaviour::Garbage:
             while (writeAll(client, QByteArray(4096, '\x9c')) && pause(10)) {
             }
+            return;
+        case Misbehaviour::AsksWhoPrints:
+        case Misbehaviour::AsksWhoPrintsTheJob:
+            for (int question = 1; readRequest(client); ++question)
+                if (!writeAll(client, question == 1 && m_manner == Misbehaviour::AsksWhoPrintsTheJob
+                                          ? defaultPrinterAnswer()
+                                          : QByteArray("HTTP/1.1 401 Unauthorized\r\n"
+                                                       "WWW-Authenticate: Basic realm=\"CUPS\"\r\n"
+                                                       "Content-Length: 0\r\n\r\n")))
+                    return;
+            return;
+        case Misbehaviour::AsksForEncryption:
+            while (readRequest(client) && writeAll(client, "HTTP/1.1 426 Upgrade Required\r\n"
+                                                           "Upgrade: TLS/1.2\r\n"
+                                                           "Content-Length: 0\r\n\r\n")) {
+            }
+            return;
+        case Misbehaviour::IppError:
+            if (readRequest(client))
+                writeAll(client, ippErrorAnswer());
             return;
         default:
             return;

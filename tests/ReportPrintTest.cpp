@@ -249,18 +249,22 @@ private Q_SLOTS:
         QTest::addColumn<int>("earliestMs");
         QTest::addColumn<int>("latestMs");
         const QString silent = QStringLiteral("the print server does not answer.");
-        const QString none = QStringLiteral("no printer is set up.");
         const QString stopped = QStringLiteral("the print server stopped answering in the middle "
                                                "of the job, so the page may still come out: look "
                                                "at the printer before printing again.");
         QTest::newRow("listens, never answers") << Misbehaviour::Silent << silent << kAllowedMs << 5000;
-        QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << none << 0 << 2500;
+        QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << QStringLiteral("the print server is not running.") << 0 << 2500;
         QTest::newRow("drops the connection attempt") << Misbehaviour::DropsConnecting << silent << kAllowedMs << 5000;
-        QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << none << 0 << 1000;
+        QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << QStringLiteral("the print server answered with an error (HTTP 500).") << 0 << 1000;
+        QTest::newRow("answers with an IPP error") << Misbehaviour::IppError << QStringLiteral("the print server answered with an error (server-error-internal-error).") << 0 << 1000;
         QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stopped << kAllowedMs << 5000;
         QTest::newRow("drips a byte every 0.2 s") << Misbehaviour::DripsSlowly << silent << kAllowedMs << 5000;
         QTest::newRow("drips a byte every 20 ms") << Misbehaviour::DripsFast << silent << kAllowedMs << 5000;
-        QTest::newRow("sends garbage") << Misbehaviour::Garbage << none << 0 << 1000;
+        QTest::newRow("sends garbage") << Misbehaviour::Garbage << QStringLiteral("the print server gave an answer that could not be read.") << 0 << 1000;
+        // never a password prompt: only a password would do, and the pupil has none to give
+        QTest::newRow("asks who is printing") << Misbehaviour::AsksWhoPrints << QStringLiteral("the print server asks who is printing, and this program cannot sign in.") << 0 << 1000;
+        QTest::newRow("asks who is printing the job") << Misbehaviour::AsksWhoPrintsTheJob << QStringLiteral("the printer \"PDF\" asks who is printing, and this program cannot sign in.") << 0 << 1000;
+        QTest::newRow("asks for encryption it cannot give") << Misbehaviour::AsksForEncryption << QStringLiteral("the print server asks for an encrypted connection, and this program could not make one.") << 0 << 1000;
         QTest::newRow("its name server never answers") << Misbehaviour::UnansweredName << silent << kAllowedMs << 5000;
     }
     void theWindowAnswersInTimeWhateverTheServerDoes()
