@@ -39,7 +39,9 @@ using Clock = std::chrono::steady_clock;
     F(httpPost) F(httpWrite2) F(httpUpdate) F(httpFlush) F(ippNew) F(ippNewRequest) F(ippDelete)  \
     F(ippLength) F(ippAddString) F(ippAddStrings) F(ippWrite) F(ippRead) F(ippGetStatusCode)      \
     F(ippFindAttribute) F(ippGetString) F(ippGetBoolean) F(ippSetState) F(ippErrorString)         \
-    F(cupsSetPasswordCB2) F(cupsDoAuthentication) F(httpGetAuthString) F(httpEncryption)
+    F(cupsSetPasswordCB2) F(cupsDoAuthentication) F(httpGetAuthString) F(httpEncryption)          \
+    F(httpAssembleURIf) F(cupsParseOptions) F(cupsGetOption) F(cupsFreeOptions)                   \
+    F(cupsEncodeOptions2)
 
 struct Cups
 {
@@ -80,6 +82,7 @@ enum class Outcome {
     Unreadable,     // what came back was no answer at all
     SignIn,         // only a password would let the page through
     Encryption,     // the server wants an encrypted connection, and none could be made
+    NotThere,       // the default printer the user chose is not on the server
     Stopped,        // the server went quiet or away while it took the job
     Refuses,        // the default printer takes no jobs now
     NotTaken,       // the server answered that it did not take the job
@@ -118,6 +121,10 @@ QString inWords(const Result& result)
     case Outcome::Encryption:
         return QStringLiteral("the print server asks for an encrypted connection, and this "
                               "program could not make one.");
+    case Outcome::NotThere:
+        return QStringLiteral("the printer \"%1\" chosen as the default is not on the print "
+                              "server.")
+            .arg(printer);
     case Outcome::Stopped:
         // The server may have taken the whole job before it went quiet: a teacher who printed
         // again at once could get two pages.
@@ -318,8 +325,8 @@ public:
         return Connected::Yes;
     }
 
-    // The library connects again by itself where a server closed the connection, or asked who
-    // is printing: the watchdog follows it to the new connection.
+    // The library connects again by itself before a request where the last answer was an
+    // error: the watchdog follows it to the new connection.
     void watchConnection() { m_watchdog.watch(cups().httpGetFd(m_http)); }
 
     // Sends the request with the document after it, and returns the server's answer, or nullptr
@@ -376,6 +383,7 @@ private:
         c.httpSetLength(m_http, c.ippLength(request) + std::size_t(document.size()));
         if (c.httpPost(m_http, resource.constData()) != 0)
             return nullptr;
+        watchConnection();
         c.ippSetState(request, IPP_STATE_IDLE);
         ipp_state_t state;
         while ((state = c.ippWrite(m_http, request)) != IPP_STATE_DATA)
@@ -448,6 +456,111 @@ struct Answer
     ipp_t* ipp;
 };
 
+// Options as the print server's library keeps them, freed when they go.
+class Options
+{
+public:
+    Options() = default;
+    Options(const Options&) = delete;
+    Options& operator=(const Options&) = delete;
+    Options(Options&& other) noexcept
+        : m_count(std::exchange(other.m_count, 0)), m_options(std::exchange(other.m_options, nullptr))
+    {
+    }
+    ~Options() { cups().cupsFreeOptions(m_count, m_options); }
+
+    // "copies=2 media=iso_a4_210x297mm", as lpoptions writes them; later ones win.
+    void add(const QByteArray& text)
+    {
+        m_count = cups().cupsParseOptions(text.constData(), m_count, &m_options);
+    }
+    const char* value(const char* name) const
+    {
+        return cups().cupsGetOption(name, m_count, m_options);
+    }
+    // into the request, in each group where the options belong, as lp sends them
+    void encodeInto(ipp_t* request) const
+    {
+        for (const ipp_tag_t group : {IPP_TAG_OPERATION, IPP_TAG_JOB})
+            cups().cupsEncodeOptions2(request, m_count, m_options, group);
+    }
+
+private:
+    int m_count = 0;
+    cups_option_t* m_options = nullptr;
+};
+
+// A line of the files where lp finds the default printer the user chose and the options saved
+// for each printer: "Dest B/draft copies=2", "Default B".
+struct SavedLine
+{
+    bool users;       // of the user's own file, else of the machine's
+    bool isDefault;   // a Default line, else a Dest line
+    QByteArray destination;
+    QByteArray options;
+};
+
+// The machine's lines first, then the user's own, which win.
+QList<SavedLine> lpoptionsLines()
+{
+    const QByteArray serverRoot = qEnvironmentVariableIsEmpty("CUPS_SERVERROOT")
+                                      ? QByteArray("/etc/cups")
+                                      : qgetenv("CUPS_SERVERROOT");
+    QByteArrayList paths{serverRoot + "/lpoptions"};
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        paths << qgetenv("HOME") + "/.cups/lpoptions";
+    QList<SavedLine> lines;
+    for (const QByteArray& path : paths) {
+        QFile file(QFile::decodeName(path));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        while (!file.atEnd()) {
+            QByteArrayList words = file.readLine().trimmed().split(' ');
+            if (words.size() < 2)
+                continue;
+            const QByteArray keyword = words.takeFirst().toLower();
+            if (keyword == "dest" || keyword == "default")
+                lines << SavedLine{&path != &paths.first(), keyword == "default", words.takeFirst(),
+                                   words.join(' ')};
+        }
+    }
+    return lines;
+}
+
+// The printer that lp would print on, as name and instance: LPDEST, else PRINTER (but for
+// "lp", which names no printer), else the first Default of the user's lpoptions, else that of
+// the machine's; an empty name where nobody chose one, and the server's default is meant.
+struct Choice
+{
+    QByteArray name;
+    QByteArray instance;
+};
+
+Choice chosenDefault(const QList<SavedLine>& lpoptions)
+{
+    QByteArray chosen = qgetenv("LPDEST");
+    if (chosen.isEmpty() && (chosen = qgetenv("PRINTER")) == "lp")
+        chosen.clear();
+    for (const bool users : {true, false})
+        for (const SavedLine& line : lpoptions)
+            if (chosen.isEmpty() && line.isDefault && line.users == users)
+                chosen = line.destination;
+    const qsizetype slash = chosen.indexOf('/');
+    return slash < 0 ? Choice{chosen, {}} : Choice{chosen.left(slash), chosen.mid(slash + 1)};
+}
+
+// The options saved for a printer, and those of its instance over them.
+Options savedOptions(const QList<SavedLine>& lpoptions, const Choice& printer)
+{
+    Options options;
+    for (const QByteArray& destination :
+         {printer.name, printer.instance.isEmpty() ? QByteArray() : printer.name + '/' + printer.instance})
+        for (const SavedLine& line : lpoptions)
+            if (!destination.isEmpty() && line.destination == destination)
+                options.add(line.options);
+    return options;
+}
+
 struct Printer
 {
     // Printed while the printer is there to take the job; else what keeps the page from it.
@@ -455,6 +568,7 @@ struct Printer
     QByteArray resource = {};
     QByteArray uri = {};
     QPageSize paper = {};
+    Options options = {};
 };
 
 // What a question got instead of an answer in IPP, in the words of HTTP.
@@ -474,11 +588,22 @@ Result inHttpTerms(const Conversation& conversation, const QString& printer)
     }
 }
 
-// The first question: which printer is the default, whether it takes jobs, and its paper.
+// The first question: the default printer as lp takes it (the one the user chose, else the
+// server's own), whether it takes jobs, and its paper; with the options saved for it.
 Printer defaultPrinter(Conversation& conversation)
 {
     const Cups& c = cups();
-    ipp_t* request = c.ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    const QList<SavedLine> lpoptions = lpoptionsLines();
+    const Choice choice = chosenDefault(lpoptions);
+    const QString chosen = QString::fromUtf8(choice.name);
+    ipp_t* request = c.ippNewRequest(chosen.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT
+                                                      : IPP_OP_GET_PRINTER_ATTRIBUTES);
+    if (!chosen.isEmpty()) {
+        char uri[HTTP_MAX_URI];
+        c.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
+                           "/printers/%s", choice.name.constData());
+        c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    }
     static const char* const wanted[] = {"printer-name", "printer-uri-supported",
                                          "printer-is-accepting-jobs", "media-default"};
     c.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
@@ -486,16 +611,17 @@ Printer defaultPrinter(Conversation& conversation)
     const Answer answer(conversation.ask(request, "/"));
     c.ippDelete(request);
     if (!answer.ipp)
-        return {inHttpTerms(conversation, {})};
+        return {inHttpTerms(conversation, chosen)};
     const char* name = answer.text("printer-name");
     if (!answer.successful() || !name || !*name) {
         const ipp_status_t status = c.ippGetStatusCode(answer.ipp);
         if (answer.successful() || status == IPP_STATUS_ERROR_NOT_FOUND)
-            return {{Outcome::NoPrinter}};
-        return {{Outcome::ErrorAnswer, {}, QString::fromUtf8(c.ippErrorString(status))}};
+            return {chosen.isEmpty() ? Result{Outcome::NoPrinter} : Result{Outcome::NotThere, chosen}};
+        return {{Outcome::ErrorAnswer, chosen, QString::fromUtf8(c.ippErrorString(status))}};
     }
 
-    Printer printer{{Outcome::Printed, QString::fromUtf8(name)}};
+    Printer printer{{Outcome::Printed, QString::fromUtf8(name)}, {}, {}, {},
+                    savedOptions(lpoptions, {name, choice.instance})};
     const QString& printerName = printer.refusal.printer;
     if (const char* uri = answer.text("printer-uri-supported"))
         printer.uri = uri;
@@ -509,8 +635,10 @@ Printer defaultPrinter(Conversation& conversation)
         c.ippFindAttribute(answer.ipp, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     if (accepting && !c.ippGetBoolean(accepting, 0))
         printer.refusal.outcome = Outcome::Refuses;
-    if (const char* media = answer.text("media-default"))
-        printer.paper = PaperNamed(media);
+    // the paper saved for the printer, else its own
+    for (const char* media : {printer.options.value("media"), answer.text("media-default")})
+        if (media && !printer.paper.isValid())
+            printer.paper = PaperNamed(QByteArray(media).split(',').constFirst());
     if (!printer.paper.isValid())
         printer.paper = DefaultPaper();
     return printer;
@@ -532,7 +660,8 @@ QByteArray jobNameValue(const QString& jobName)
     return value;
 }
 
-// The second question: the job itself, with the document.
+// The second question: the job itself, with the document and the options saved for the
+// printer.
 Result printJob(Conversation& conversation, const Printer& printer, const QString& jobName,
                 const QByteArray& document)
 {
@@ -547,6 +676,7 @@ Result printJob(Conversation& conversation, const Printer& printer, const QStrin
                    jobNameValue(jobName).constData());
     c.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                    "application/pdf");
+    printer.options.encodeInto(request);
     const Answer answer(conversation.ask(request, printer.resource, document));
     c.ippDelete(request);
     if (answer.ipp)

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+#include <grp.h>
+#include <unistd.h>
+
 using namespace ReportFixture;
 using namespace PrintServerFixture;
 
@@ -68,14 +71,27 @@ class ReportCupsPrintTest : public QObject
     Q_OBJECT
 
 private:
+    // set in the copy of the test that prints as a row of the default printer's table says
+    static constexpr const char* kPrinting = "TENFRAME_PRINT_AS_SET_UP";
+
     QString m_outFolder;
     QString m_pdf;
     bool m_rejecting = false;
     bool m_mediaSet = false;
+    bool m_defaultGone = false;
+    // the further printers: "B", and "S", which lets only those it knows print
+    QTemporaryDir m_otherFolders;
+
+    QString folderOf(const QString& printer) const
+    {
+        return printer == kPrinter ? m_outFolder : m_otherFolders.filePath(printer);
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
+        if (qEnvironmentVariableIsSet(kPrinting))
+            return;
         // The test refuses jobs on its printer: never on one of the machine's.
         m_outFolder = qEnvironmentVariable("TENFRAME_PDF_DIR");
         if (m_outFolder.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER"))
@@ -89,6 +105,21 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QFAIL("pdfinfo and pdftoppm (poppler-utils) are needed to read the printed page.");
+        for (const QString& other : {QStringLiteral("B"), QStringLiteral("S")}) {
+            QVERIFY(QDir(m_otherFolders.path()).mkdir(other));
+            QStringList args{"-p", other, "-v", "tenframe:" + folderOf(other), "-E"};
+            if (other == QLatin1String("S"))
+                args << "-o" << "printer-op-policy=signin";
+            QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"), args), 0);
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        if (qEnvironmentVariableIsSet(kPrinting))
+            return;
+        for (const char* printer : {"B", "S"})
+            QProcess::execute(QStringLiteral("lpadmin"), {"-x", printer});
     }
 
     void cleanup()
@@ -96,11 +127,163 @@ private Q_SLOTS:
         closeAll();
         if (!m_pdf.isEmpty())
             QFile::remove(std::exchange(m_pdf, QString()));
+        if (m_defaultGone && QProcess::execute(QStringLiteral("lpadmin"), {"-d", kPrinter}) == 0)
+            m_defaultGone = false;
         if (m_rejecting && QProcess::execute(QStringLiteral("cupsaccept"), {kPrinter}) == 0)
             m_rejecting = false;
         if (m_mediaSet
             && QProcess::execute(QStringLiteral("lpadmin"), {"-p", kPrinter, "-R", "media-default"}) == 0)
             m_mediaSet = false;
+    }
+
+    // The page goes where lp would send it: to the printer the user chose (LPDEST, PRINTER,
+    // lpoptions -d, the machine's lpoptions), before the server's own default, with the options
+    // saved for it; and a printer that asks who is printing is told, without a password.
+    void printsWhereLpPrints_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("lpoptions");         // the user's runs of it, ";" between
+        QTest::addColumn<QByteArray>("userOptions");    // ~/.cups/lpoptions
+        QTest::addColumn<QByteArray>("machineOptions"); // the lpoptions of CUPS_SERVERROOT
+        QTest::addColumn<bool>("serverDefault");        // whether the server has one of its own
+        QTest::addColumn<bool>("ordinaryUser");
+        QTest::addColumn<QString>("printer");           // where the page comes out, or nowhere
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<QString>("failure");
+        const QStringList none;
+        QTest::newRow("lpoptions -d B") << none << "-d B" << QByteArray() << QByteArray() << true << false << "B" << "1" << "";
+        QTest::newRow("the machine's lpoptions") << none << "" << QByteArray() << QByteArray("Default B\n") << true << false << "B" << "1" << "";
+        QTest::newRow("the user's lpoptions over the machine's") << none << "" << QByteArray("Default B\n") << QByteArray("Default PDF\n") << true << false << "B" << "1" << "";
+        QTest::newRow("PRINTER=B") << QStringList{"PRINTER=B"} << "" << QByteArray() << QByteArray() << true << false << "B" << "1" << "";
+        QTest::newRow("LPDEST over PRINTER") << QStringList{"LPDEST=B", "PRINTER=PDF"} << "" << QByteArray("Default PDF\n") << QByteArray() << true << false << "B" << "1" << "";
+        QTest::newRow("PRINTER=lp names none") << QStringList{"PRINTER=lp"} << "" << QByteArray() << QByteArray() << true << false << "PDF" << "1" << "";
+        QTest::newRow("an instance with two copies") << none << "-p B/draft -o copies=2;-d B/draft" << QByteArray() << QByteArray() << true << false << "B" << "2" << "";
+        QTest::newRow("options saved for the server's default") << none << "-p PDF -o copies=2" << QByteArray() << QByteArray() << true << false << "PDF" << "2" << "";
+        QTest::newRow("no default on the server, the user's B") << none << "" << QByteArray("Default B\n") << QByteArray() << false << false << "B" << "1" << "";
+        QTest::newRow("no default anywhere") << none << "" << QByteArray() << QByteArray() << false << false << "" << "" << "no printer is set up.";
+        QTest::newRow("the user's default is not on the server") << none << "" << QByteArray("Default Gone\n") << QByteArray() << true << false << "" << "" << "the printer \"Gone\" chosen as the default is not on the print server.";
+        QTest::newRow("a printer that asks who is printing") << QStringList{"LPDEST=S"} << "" << QByteArray() << QByteArray() << true << true << "S" << "1" << "";
+    }
+    void printsWhereLpPrints()
+    {
+        if (qEnvironmentVariableIsSet(kPrinting)) {
+            // the copy of the test, set up as the row says: prints, and tells what it was told
+            practiceAfter(7)->ABORTENDLVL();
+            MarkTenFrame* r = findWindow<MarkTenFrame>();
+            CLICK(r->PrintResults);
+            auto* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
+            std::printf("told: %s\n", failed ? qPrintable(failed->text()) : "");
+            std::fflush(stdout);
+            return;
+        }
+        QFETCH(QStringList, environment);
+        QFETCH(QString, lpoptions);
+        QFETCH(QByteArray, userOptions);
+        QFETCH(QByteArray, machineOptions);
+        QFETCH(bool, serverDefault);
+        QFETCH(bool, ordinaryUser);
+        QFETCH(QString, printer);
+        QFETCH(QString, copies);
+        QFETCH(QString, failure);
+
+        if (!serverDefault) {
+            // a printer made the default and taken away leaves the server without one
+            m_defaultGone = true;
+            const QString gone = m_otherFolders.filePath(QStringLiteral("gone"));
+            for (const QStringList& args : {QStringList{"-p", "Gone", "-v", "tenframe:" + gone, "-E"},
+                                            QStringList{"-d", "Gone"}, QStringList{"-x", "Gone"}})
+                QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"), args), 0);
+        }
+        QTemporaryDir settings;
+        QVERIFY(QDir(settings.path()).mkpath(QStringLiteral("home/.cups")));
+        QVERIFY(QDir(settings.path()).mkpath(QStringLiteral("etc")));
+        for (const auto& [path, text] : {std::pair{QStringLiteral("home/.cups/lpoptions"), userOptions},
+                                         std::pair{QStringLiteral("etc/lpoptions"), machineOptions}}) {
+            QFile file(settings.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        QProcessEnvironment set = QProcessEnvironment::systemEnvironment();
+        set.insert(QStringLiteral("HOME"), settings.filePath(QStringLiteral("home")));
+        set.insert(QStringLiteral("CUPS_SERVERROOT"), settings.filePath(QStringLiteral("etc")));
+        for (const QString& variable : environment)
+            set.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+
+        for (const QString& args : lpoptions.split(u';', Qt::SkipEmptyParts)) {
+            QProcess saving;
+            saving.setProcessEnvironment(set);
+            saving.start(QStringLiteral("lpoptions"), args.split(u' '));
+            QVERIFY(saving.waitForFinished(30000));
+            QCOMPARE(saving.exitCode(), 0);
+        }
+        // lp's own idea of the default printer, with the same settings
+        if (!ordinaryUser) {
+            QProcess lpstat;
+            lpstat.setProcessEnvironment(set);
+            lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
+            QVERIFY(lpstat.waitForFinished(30000));
+            const QString said = QString::fromLocal8Bit(lpstat.readAllStandardOutput());
+            if (printer.isEmpty())
+                QVERIFY2(!said.contains(QStringLiteral("destination: ")), qPrintable(said));
+            else
+                QVERIFY2(said.contains(QRegularExpression("destination: " + printer + "(/|\\s)")),
+                         qPrintable(said));
+        }
+
+        QMap<QString, QStringList> before;
+        for (const QString& each : {QString(kPrinter), QStringLiteral("B"), QStringLiteral("S")})
+            before[each] = pdfFiles(folderOf(each));
+
+        QProcess copy;
+        set.insert(QString::fromLatin1(kPrinting), QStringLiteral("1"));
+        const bool switchUser = ordinaryUser && geteuid() == 0;
+        if (switchUser) {
+            // a runtime folder of its own, which Qt would otherwise make in the temporary folder
+            const QString runtime = settings.filePath(QStringLiteral("runtime"));
+            QVERIFY(QDir().mkdir(runtime));
+            QVERIFY(chown(QFile::encodeName(runtime).constData(), 65534, 65534) == 0);
+            QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(settings.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                               | QFile::ExeOwner | QFile::ExeGroup
+                                                               | QFile::ExeOther));
+            set.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        }
+        copy.setProcessEnvironment(set);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (switchUser)
+            copy.setChildProcessModifier([] {
+                // nobody: over the server's socket, that is who is printing
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(3);
+            });
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("printsWhereLpPrints:") + QTest::currentDataTag()});
+        QVERIFY(copy.waitForFinished(60000));
+        const QByteArray output = copy.readAllStandardOutput();
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
+        const qsizetype told = output.indexOf("told: ");
+        QVERIFY2(told >= 0, output.constData());
+        const QString message = QString::fromUtf8(output.mid(told + 6).split('\n').constFirst());
+        QCOMPARE(message, failure.isEmpty() ? QString()
+                                            : QStringLiteral("The results could not be printed: ") + failure);
+
+        // every job the server took is done before the folders are looked at
+        QVERIFY(QTest::qWaitFor([] { return run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty(); }, 60000));
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QStringList now = pdfFiles(folderOf(it.key()));
+            QCOMPARE(now.size(), it.value().size() + (it.key() == printer ? 1 : 0));
+            if (it.key() != printer)
+                continue;
+            for (const QString& pdf : now) {
+                if (it.value().contains(pdf))
+                    continue;
+                QFile asked(folderOf(printer) + u'/' + QFileInfo(pdf).completeBaseName() + QStringLiteral(".copies"));
+                QVERIFY(asked.open(QIODevice::ReadOnly));
+                QCOMPARE(QString::fromLatin1(asked.readAll().trimmed()), copies);
+                QFile::remove(asked.fileName());
+                QFile::remove(folderOf(printer) + u'/' + pdf);
+            }
+        }
     }
 
     // Straight to the print server, or through a slow link to it: one page, the report as it

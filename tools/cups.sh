@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts or stops a private CUPS print server for the print test: its own configuration, spool
 # and socket in a temporary folder, and one printer "PDF", the server's default, that leaves
-# each job's PDF file in a folder of its own. The machine's print server and printers are never
-# asked or changed, and the server runs as whoever starts it, root or not.
+# each job's PDF file in a folder of its own, with the number of copies asked for beside it. The
+# machine's print server and printers are never asked or changed, nor the user's own printer
+# settings read, and the server runs as whoever starts it, root or not.
 #   eval "$(bash tools/cups.sh start)"   prints the variables that point clients at it
 #   bash tools/cups.sh stop
 set -euo pipefail
@@ -27,19 +28,23 @@ stop_server() {
 case "${1:-}" in
 start)
   dir=$(mktemp -d /tmp/tenframe-cups.XXXXXX)
-  mkdir -p "$dir"/{conf,spool/tmp,cache,state,log,printed,bin/backend}
+  # an ordinary user may reach the socket, as a test that prints as one does, but list nothing
+  chmod 711 "$dir"
+  mkdir -p "$dir"/{conf,spool/tmp,cache,state,log,printed,bin/backend,home}
   # The machine's helper programs and filters, but backends of our own.
   for sub in cgi-bin daemon driver filter monitor notifier; do
     ln -s "/usr/lib/cups/$sub" "$dir/bin/$sub"
   done
   # Copies each job as it comes, a PDF from the print dialogue of Qt, into the folder of its
-  # device URI. Kept to its owner (mode 700): a server run by root then runs it as root too, so
-  # that it may write into this run's folder, which only its owner may enter.
+  # device URI, the number of copies asked for first. Kept to its owner (mode 700): a server run
+  # by root then runs it as root too, so that it may write into this run's folder, which only
+  # its owner may enter.
   cat >"$dir/bin/backend/tenframe" <<'EOF'
 #!/bin/sh
 [ $# -eq 0 ] && { echo 'direct tenframe "Unknown" "Folder of the test run"'; exit 0; }
 folder=${DEVICE_URI#tenframe:}
 part="$folder/.job-$1.part"
+echo "$4" >"$part" && chmod 644 "$part" && mv "$part" "$folder/job-$1.copies" || exit 1
 if [ -n "${6:-}" ]; then cat "$6"; else cat; fi >"$part" || exit 1
 chmod 644 "$part" && mv "$part" "$folder/job-$1.pdf"
 EOF
@@ -79,6 +84,19 @@ DefaultAuthType None
     Allow all
   </Limit>
 </Policy>
+# for a printer that lets only those it knows print: over the socket, the system tells who asks
+<Policy signin>
+  JobPrivateAccess all
+  JobPrivateValues none
+  SubscriptionPrivateAccess all
+  SubscriptionPrivateValues none
+  <Limit All>
+    AuthType Basic
+    Require valid-user
+    Order deny,allow
+    Allow all
+  </Limit>
+</Policy>
 EOF
 
   cupsd -f -c "$dir/conf/cupsd.conf" -s "$dir/conf/cups-files.conf" >"$dir/log/cupsd.out" 2>&1 &
@@ -96,10 +114,11 @@ EOF
     stop_server "$dir"
     exit 1
   fi
-  # CUPS_SERVERROOT keeps the machine's client settings (a default printer of its own) away;
-  # PRINTER and LPDEST would name another default.
+  # CUPS_SERVERROOT keeps the machine's client settings (a default printer of its own) away,
+  # and a HOME of the server's own the user's (~/.cups/lpoptions); PRINTER and LPDEST would name
+  # another default.
   echo "export TENFRAME_CUPS_DIR='$dir' CUPS_SERVER='$dir/cups.sock' CUPS_SERVERROOT='$dir/conf'" \
-       "TENFRAME_PDF_DIR='$dir/printed'; unset PRINTER LPDEST"
+       "TENFRAME_PDF_DIR='$dir/printed' HOME='$dir/home'; unset PRINTER LPDEST"
   ;;
 stop)
   dir="${TENFRAME_CUPS_DIR:-}"
