@@ -94,6 +94,13 @@ QByteArray accessList(int dir, const QByteArray& name, const struct stat& earlie
     return n == size ? list : QByteArray();
 }
 
+// The earlier file's mode for a file in the saver's own group, where it could not have the
+// earlier group: that group gets no more than everyone else had.
+mode_t modeWithin(mode_t mode, bool sameGroup)
+{
+    return sameGroup ? mode : mode & ~(S_IRWXG & ~((mode & S_IRWXO) << 3));
+}
+
 // The file systems hold names of up to 255 bytes; the save writes first under a short name of
 // its own, so the file's name may take them all.
 constexpr qsizetype kLongestFileName = 255;
@@ -227,11 +234,18 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     // as well as its mode, and the teachers its access list names besides. Where the program may
     // not give it that group or that list, it is saved all the same.
     if (replacing) {
-        [[maybe_unused]] const int kept = fchown(file.fd, uid_t(-1), earlier.st_gid);
-        fchmod(file.fd, earlier.st_mode & 0777);
+        const bool sameGroup = fchown(file.fd, uid_t(-1), earlier.st_gid) == 0;
+        // The list gives the file, still the saver's alone, all its rights at once, the mode's
+        // with them: at no moment may the group write a file that the list let it only read,
+        // as a mode set first would let it (its group bits are the list's widest). Its entry for
+        // the group is the earlier group's, and no other group's.
         const QByteArray list = accessList(dir.fd, name, earlier);
-        if (!list.isEmpty())
-            fsetxattr(file.fd, kAccessList, list.constData(), std::size_t(list.size()), 0);
+        const bool listKept = sameGroup && !list.isEmpty()
+                              && fsetxattr(file.fd, kAccessList, list.constData(),
+                                           std::size_t(list.size()), 0)
+                                     == 0;
+        if (!listKept)
+            fchmod(file.fd, modeWithin(earlier.st_mode & 0777, sameGroup));
     }
 
     // A save that fails leaves an earlier file of that name as it was, and no file of its own.

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,6 +27,7 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
@@ -88,15 +90,17 @@ QByteArray accessList(const QByteArray& path)
 class OrdinaryUser
 {
 public:
-    explicit OrdinaryUser(const std::vector<gid_t>& groups = {}) : m_root(geteuid() == 0)
+    explicit OrdinaryUser(const std::vector<gid_t>& groups = {}, uid_t user = kNobody,
+                          gid_t group = kNobody)
+        : m_root(geteuid() == 0), m_user(user), m_group(group)
     {
         if (!m_root)
             return;
         m_ownGroups.resize(std::max(getgroups(0, nullptr), 0));
         m_ownGroups.resize(std::max(getgroups(int(m_ownGroups.size()), m_ownGroups.data()), 0));
         m_groupsSet = setgroups(groups.size(), groups.data()) == 0;
-        setfsgid(kNobody);
-        setfsuid(kNobody);
+        setfsgid(group);
+        setfsuid(user);
     }
     ~OrdinaryUser()
     {
@@ -109,13 +113,16 @@ public:
     bool dropped() const
     {
         return !m_root
-               || (m_groupsSet && setfsuid(uid_t(-1)) == kNobody && setfsgid(gid_t(-1)) == kNobody);
+               || (m_groupsSet && setfsuid(uid_t(-1)) == int(m_user)
+                   && setfsgid(gid_t(-1)) == int(m_group));
     }
 
     static constexpr uid_t kNobody = 65534;
 
 private:
     bool m_root;
+    uid_t m_user;
+    gid_t m_group;
     bool m_groupsSet = false;
     std::vector<gid_t> m_ownGroups;
 };
@@ -162,6 +169,127 @@ extern "C" int fsync(int fd)
 }
 
 namespace {
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// Who may do what with a file: its group, its mode and its access list (empty for none).
+struct Rights
+{
+    gid_t group;
+    mode_t mode;
+    QByteArray list;
+};
+
+Rights rightsOf(int fd)
+{
+    struct stat st {};
+    fstat(fd, &st);
+    QByteArray list(4096, Qt::Uninitialized);
+    const ssize_t n = fgetxattr(fd, kAccessList, list.data(), std::size_t(list.size()));
+    list.resize(std::max<ssize_t>(n, 0));
+    return {st.st_gid, st.st_mode & 07777, list};
+}
+
+// The rights of the file that a save is changing them on, just before and just after each
+// change, while a test listens.
+std::optional<QList<Rights>> g_rightsSteps;
+// Setting an access list fails with this error, while a test sets one: a full disk, or a file
+// system that keeps no access lists.
+int g_failingAccessList = 0;
+
+// The system's own function, with the file's rights noted before and after where a test listens.
+template <typename... Args>
+int withRightsNoted(const char* function, int fd, Args... args)
+{
+    const auto real = reinterpret_cast<int (*)(int, Args...)>(dlsym(RTLD_NEXT, function));
+    if (g_rightsSteps)
+        g_rightsSteps->append(rightsOf(fd));
+    const int result = real(fd, args...);
+    const int error = errno;
+    if (g_rightsSteps)
+        g_rightsSteps->append(rightsOf(fd));
+    errno = error;
+    return result;
+}
+
+} // namespace
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group)
+{
+    return withRightsNoted("fchown", fd, owner, group);
+}
+
+extern "C" int fchmod(int fd, mode_t mode) { return withRightsNoted("fchmod", fd, mode); }
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    if (g_failingAccessList && std::strcmp(name, kAccessList) == 0) {
+        errno = g_failingAccessList;
+        return -1;
+    }
+    return withRightsNoted("fsetxattr", fd, name, value, size, flags);
+}
+
+namespace {
+
+// Those whose rights on a replaced file are weighed, none of them its owner before or after.
+struct Someone
+{
+    const char* who;
+    uid_t user;
+    std::vector<gid_t> groups;
+};
+const Someone kEveryone[] = {
+    {"a member of the earlier group", 4245, {4242}},
+    {"the teacher the file is shared with", 4244, {}},
+    {"a member of the saver's own group", 4246, {0, OrdinaryUser::kNobody}},
+    {"anyone else", 4247, {}},
+};
+
+// What each of kEveryone may do with the file at path (R_OK | W_OK), as the system decides it.
+QList<int> rightsOfEveryone(const QByteArray& path)
+{
+    QList<int> rights;
+    for (const Someone& someone : kEveryone) {
+        OrdinaryUser user(someone.groups, someone.user, someone.user);
+        int may = 0;
+        for (int right : {R_OK, W_OK})
+            if (faccessat(AT_FDCWD, path.constData(), right, AT_EACCESS) == 0)
+                may |= right;
+        rights << (user.dropped() ? may : -1);
+    }
+    return rights;
+}
+
+QString rightsText(int rights)
+{
+    if (rights < 0)
+        return QStringLiteral("(could not tell)");
+    return QLatin1String(rights & R_OK ? "r" : "-") + QLatin1String(rights & W_OK ? "w" : "-");
+}
+
+// Where anyone may do more with a file of the rights given than with the earlier one: who, and
+// what. The rights are tried on a file of the folder given.
+QStringList widerThan(const QList<int>& earlier, const Rights& rights, const QString& folder)
+{
+    const QByteArray probe = QFile::encodeName(folder) + "/rights";
+    QFile(QString::fromUtf8(probe)).open(QIODevice::WriteOnly);
+    removexattr(probe.constData(), kAccessList);
+    chown(probe.constData(), uid_t(-1), rights.group);
+    chmod(probe.constData(), rights.mode);
+    if (!rights.list.isEmpty())
+        setxattr(probe.constData(), kAccessList, rights.list.constData(),
+                 std::size_t(rights.list.size()), 0);
+    const QList<int> now = rightsOfEveryone(probe);
+    unlink(probe.constData());
+    QStringList wider;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (now[i] < 0 || (now[i] & ~earlier[i]) != 0)
+            wider << QStringLiteral("%1 may %2 (had %3)")
+                         .arg(QLatin1String(kEveryone[i].who), rightsText(now[i]),
+                              rightsText(earlier[i]));
+    return wider;
+}
 
 // A file system of 64 KiB mounted over a folder for the length of a test, to fill up as a full
 // disk would be. Mounting needs root.
@@ -249,6 +377,8 @@ private Q_SLOTS:
     {
         g_syncs.reset();
         g_failingSync.reset();
+        g_rightsSteps.reset();
+        g_failingAccessList = 0;
         closeAll();
         setClockForTesting(nullptr);
         setProgramFolder(QString());
@@ -930,7 +1060,8 @@ private Q_SLOTS:
 
     // In a results folder that a group of teachers share, a replaced file stays readable by the
     // group: it keeps its group where the one who saves may give it that group, and the
-    // teachers its access list names.
+    // teachers its access list names. At no moment, from the new file's making to its rename,
+    // may anyone do more with it than with the earlier file.
     void replacedFileKeepsItsGroup_data()
     {
         QTest::addColumn<bool>("asPupil");
@@ -938,17 +1069,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("earlierMode");
         QTest::addColumn<bool>("groupKept");
         QTest::addColumn<QString>("sharedWith"); // an entry of the earlier file's access list
-        QTest::newRow("as root") << false << false << 0660 << true << "";
-        QTest::newRow("as a member of the group") << true << true << 0660 << true << "";
+        QTest::addColumn<int>("savedMode");
+        QTest::newRow("as root") << false << false << 0660 << true << "" << 0660;
+        QTest::newRow("as a member of the group") << true << true << 0660 << true << "" << 0660;
         QTest::newRow("only its group may write, as a member of the group")
-            << true << true << 0460 << true << "";
+            << true << true << 0460 << true << "" << 0460;
         // may write the file but not give a group it is not in: saved all the same
-        QTest::newRow("as someone outside the group") << true << false << 0666 << false << "";
-        // the group reads it, and one more teacher writes it too
+        QTest::newRow("as someone outside the group")
+            << true << false << 0666 << false << "" << 0666;
+        // the group reads it, and one more teacher writes it too: the mode shows the group rw-
         QTest::newRow("shared with one more teacher, as root")
-            << false << false << 0640 << true << "user:4244:rw-";
+            << false << false << 0640 << true << "user:4244:rw-" << 0660;
         QTest::newRow("shared with one more teacher, as a member of the group")
-            << true << true << 0660 << true << "user:4244:r--";
+            << true << true << 0660 << true << "user:4244:r--" << 0660;
+        // The list's group entry is the earlier group's: the saver's own group, which the file
+        // has now, gets no more than everyone else had, and the list is not carried over.
+        QTest::newRow("shared with the one who saves, outside the group")
+            << true << false << 0640 << false << "user:65534:rw-" << 0600;
     }
     void replacedFileKeepsItsGroup()
     {
@@ -957,6 +1094,7 @@ private Q_SLOTS:
         QFETCH(int, earlierMode);
         QFETCH(bool, groupKept);
         QFETCH(QString, sharedWith);
+        QFETCH(int, savedMode);
         if (geteuid() != 0)
             QSKIP("files of other users and groups are made as root");
         const gid_t teachers = 4242;
@@ -986,7 +1124,9 @@ private Q_SLOTS:
         QCOMPARE(stat(path.constData(), &earlier), 0);
         const QByteArray earlierAccess = accessList(path);
         QVERIFY2(earlierAccess.contains(sharedWith.toUtf8()), earlierAccess.constData());
+        const QList<int> earlierRights = rightsOfEveryone(path);
 
+        g_rightsSteps.emplace();
         {
             std::optional<OrdinaryUser> user;
             if (asPupil) {
@@ -995,17 +1135,34 @@ private Q_SLOTS:
             }
             CLICK(r->SaveResults);
         }
+        const QList<Rights> steps = *g_rightsSteps;
+        g_rightsSteps.reset();
 
         QMessageBox* failed = saveFailedMessage(r);
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QVERIFY(findWindow<SaveComplete>());
         QVERIFY(readAll(QString::fromUtf8(path)).startsWith("Ten Frame Practice - Class-"));
+        QVERIFY(!steps.isEmpty());
+        for (qsizetype step = 0; step < steps.size(); ++step) {
+            const QStringList wider = widerThan(earlierRights, steps[step], m_folder->path());
+            QVERIFY2(wider.isEmpty(), qPrintable(QStringLiteral("at step %1 of %2: ")
+                                                     .arg(step + 1)
+                                                     .arg(steps.size())
+                                                 + wider.join(QStringLiteral(", "))));
+        }
+        const QList<int> savedRights = rightsOfEveryone(path);
+        for (qsizetype i = 0; i < savedRights.size(); ++i)
+            QVERIFY2((savedRights[i] & ~earlierRights[i]) == 0, kEveryone[i].who);
         struct stat st;
         QCOMPARE(stat(path.constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, earlier.st_mode & 07777);
+        QCOMPARE(st.st_mode & 07777, mode_t(savedMode));
         QCOMPARE(st.st_gid, groupKept ? teachers : (asPupil ? OrdinaryUser::kNobody : 0));
         // the file is the saver's: its group and access list are carried over, not its owner
         QCOMPARE(st.st_uid, asPupil ? OrdinaryUser::kNobody : 0);
-        QCOMPARE(accessList(path), earlierAccess);
+        if (groupKept)
+            QCOMPARE(accessList(path), earlierAccess);
+        else
+            QVERIFY2(!accessList(path).contains("user:65534"), accessList(path).constData());
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
