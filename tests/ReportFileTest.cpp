@@ -1069,23 +1069,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("earlierMode");
         QTest::addColumn<bool>("groupKept");
         QTest::addColumn<QString>("sharedWith"); // an entry of the earlier file's access list
+        QTest::addColumn<int>("failingList"); // the error that setting an access list meets
         QTest::addColumn<int>("savedMode");
-        QTest::newRow("as root") << false << false << 0660 << true << "" << 0660;
-        QTest::newRow("as a member of the group") << true << true << 0660 << true << "" << 0660;
+        QTest::newRow("as root") << false << false << 0660 << true << "" << 0 << 0660;
+        QTest::newRow("as a member of the group")
+            << true << true << 0660 << true << "" << 0 << 0660;
         QTest::newRow("only its group may write, as a member of the group")
-            << true << true << 0460 << true << "" << 0460;
+            << true << true << 0460 << true << "" << 0 << 0460;
         // may write the file but not give a group it is not in: saved all the same
         QTest::newRow("as someone outside the group")
-            << true << false << 0666 << false << "" << 0666;
+            << true << false << 0666 << false << "" << 0 << 0666;
         // the group reads it, and one more teacher writes it too: the mode shows the group rw-
         QTest::newRow("shared with one more teacher, as root")
-            << false << false << 0640 << true << "user:4244:rw-" << 0660;
+            << false << false << 0640 << true << "user:4244:rw-" << 0 << 0660;
         QTest::newRow("shared with one more teacher, as a member of the group")
-            << true << true << 0660 << true << "user:4244:r--" << 0660;
+            << true << true << 0660 << true << "user:4244:r--" << 0 << 0660;
         // The list's group entry is the earlier group's: the saver's own group, which the file
         // has now, gets no more than everyone else had, and the list is not carried over.
         QTest::newRow("shared with the one who saves, outside the group")
-            << true << false << 0640 << false << "user:65534:rw-" << 0600;
+            << true << false << 0640 << false << "user:65534:rw-" << 0 << 0600;
+        // A list that cannot be set: the teacher it names loses access, the group keeps what
+        // its entry gave it, not the mode's rw-.
+        QTest::newRow("shared with one more teacher, the disk too full for the list")
+            << false << false << 0640 << true << "user:4244:rw-" << ENOSPC << 0640;
+        QTest::newRow("shared with the one who saves, a file system without access lists")
+            << true << true << 0640 << true << "user:65534:rw-" << EOPNOTSUPP << 0640;
+        // one teacher held back from a file everyone else may read
+        QTest::newRow("held back from one teacher, a file system without access lists")
+            << false << false << 0644 << true << "user:4244:---" << EOPNOTSUPP << 0600;
     }
     void replacedFileKeepsItsGroup()
     {
@@ -1094,6 +1105,7 @@ private Q_SLOTS:
         QFETCH(int, earlierMode);
         QFETCH(bool, groupKept);
         QFETCH(QString, sharedWith);
+        QFETCH(int, failingList);
         QFETCH(int, savedMode);
         if (geteuid() != 0)
             QSKIP("files of other users and groups are made as root");
@@ -1127,6 +1139,7 @@ private Q_SLOTS:
         const QList<int> earlierRights = rightsOfEveryone(path);
 
         g_rightsSteps.emplace();
+        g_failingAccessList = failingList;
         {
             std::optional<OrdinaryUser> user;
             if (asPupil) {
@@ -1137,6 +1150,7 @@ private Q_SLOTS:
         }
         const QList<Rights> steps = *g_rightsSteps;
         g_rightsSteps.reset();
+        g_failingAccessList = 0;
 
         QMessageBox* failed = saveFailedMessage(r);
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
@@ -1159,10 +1173,11 @@ private Q_SLOTS:
         QCOMPARE(st.st_gid, groupKept ? teachers : (asPupil ? OrdinaryUser::kNobody : 0));
         // the file is the saver's: its group and access list are carried over, not its owner
         QCOMPARE(st.st_uid, asPupil ? OrdinaryUser::kNobody : 0);
-        if (groupKept)
+        if (groupKept && failingList == 0)
             QCOMPARE(accessList(path), earlierAccess);
-        else
-            QVERIFY2(!accessList(path).contains("user:65534"), accessList(path).constData());
+        else if (!sharedWith.isEmpty())
+            QVERIFY2(!accessList(path).contains(sharedWith.section(u':', 0, 1).toUtf8() + ':'),
+                     accessList(path).constData());
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
