@@ -999,6 +999,9 @@ private Q_SLOTS:
             << "read-only folder" << 0644 << true << "could not be made in the folder";
         QTest::newRow("read-only earlier file")
             << "" << 0444 << true << "could not be made in the folder";
+        // a teacher's file in a folder everyone may write: the pupil may not replace it
+        QTest::newRow("earlier file that only its owner may write")
+            << "" << 0644 << true << "could not be made in the folder";
         // no write bit at all holds for an administrator too
         QTest::newRow("read-only earlier file, as root")
             << "" << 0444 << false << "could not be made in the folder";
