@@ -1256,20 +1256,26 @@ private Q_SLOTS:
     }
 
     // Whatever stands at the file's name in the results folder, the save writes inside the
-    // folder only: a link there is replaced by the file, never written through.
+    // folder only: a link there is replaced by the file, never written through. The file is a
+    // new one, with the mode that any new file gets (0666 less the umask), not the link's.
     void saveNeverWritesThroughTheFileName_data()
     {
         QTest::addColumn<QString>("thing");
+        QTest::addColumn<int>("mask"); // the umask
         QTest::addColumn<bool>("saved");
-        QTest::newRow("link to a file outside") << "link to a file" << true;
-        QTest::newRow("dangling link") << "dangling link" << true;
-        QTest::newRow("link to a folder outside") << "link to a folder" << true;
-        QTest::newRow("FIFO, no reader") << "fifo" << true;
-        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("nothing") << "nothing" << 022 << true;
+        QTest::newRow("nothing, umask 077") << "nothing" << 077 << true;
+        QTest::newRow("nothing, umask 002") << "nothing" << 002 << true;
+        QTest::newRow("link to a file outside") << "link to a file" << 022 << true;
+        QTest::newRow("dangling link, umask 002") << "dangling link" << 002 << true;
+        QTest::newRow("link to a folder outside") << "link to a folder" << 022 << true;
+        QTest::newRow("FIFO, no reader") << "fifo" << 022 << true;
+        QTest::newRow("folder") << "folder" << 022 << false;
     }
     void saveNeverWritesThroughTheFileName()
     {
         QFETCH(QString, thing);
+        QFETCH(int, mask);
         QFETCH(bool, saved);
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
@@ -1307,10 +1313,12 @@ private Q_SLOTS:
             QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("folder")), name));
         else if (thing == QLatin1String("fifo"))
             QCOMPARE(mkfifo(at.constData(), 0666), 0);
-        else
+        else if (thing == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(name));
 
+        const mode_t ownMask = umask(mode_t(mask));
         CLICK(r->SaveResults);
+        umask(ownMask);
 
         QCOMPARE(outside(), outsideBefore);
         QMessageBox* failed = saveFailedMessage(r);
@@ -1320,6 +1328,7 @@ private Q_SLOTS:
             QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
             QVERIFY(findWindow<SaveComplete>());
             QVERIFY(S_ISREG(st.st_mode));
+            QCOMPARE(st.st_mode & 07777, mode_t(0666 & ~mask));
             QVERIFY(readAll(name).startsWith("Ten Frame Practice - Ada-"));
         } else {
             QVERIFY(failed);
