@@ -127,12 +127,14 @@ private:
     std::vector<gid_t> m_ownGroups;
 };
 
-// What each fsync of the program was given, while a test listens: the path of the descriptor,
-// and whether the file a test watches stood at its name by then.
+// What each fsync of the program was given, while a test listens: the path and the file (its
+// inode) of the descriptor, and which file stood at the name a test watches by then (0 for
+// none).
 struct Sync
 {
     QByteArray path;
-    bool watchedInPlace;
+    ino_t file;
+    ino_t watched;
 };
 std::optional<QList<Sync>> g_syncs;
 QByteArray g_watched;
@@ -146,6 +148,23 @@ struct FailingSync
 };
 std::optional<FailingSync> g_failingSync;
 
+// A file of the folder given whose close fails with the error given, while a test sets one:
+// some file systems tell of a failed write only there.
+struct FailingClose
+{
+    QByteArray folder;
+    int error;
+};
+std::optional<FailingClose> g_failingClose;
+
+QByteArray pathOf(int fd)
+{
+    char link[PATH_MAX];
+    const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                               sizeof link);
+    return QByteArray(link, std::max<ssize_t>(n, 0));
+}
+
 } // namespace
 
 extern "C" int fsync(int fd)
@@ -153,19 +172,32 @@ extern "C" int fsync(int fd)
     static const auto realFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     if (!g_syncs && !g_failingSync)
         return realFsync(fd);
-    char link[PATH_MAX];
-    const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
-                               sizeof link);
-    const QByteArray path(link, std::max<ssize_t>(n, 0));
+    const QByteArray path = pathOf(fd);
     if (g_syncs) {
-        struct stat st;
-        g_syncs->append({path, lstat(g_watched.constData(), &st) == 0});
+        struct stat file {}, watched {};
+        fstat(fd, &file);
+        g_syncs->append({path, file.st_ino,
+                         lstat(g_watched.constData(), &watched) == 0 ? watched.st_ino : 0});
     }
     if (g_failingSync && g_failingSync->path == path) {
         errno = g_failingSync->error;
         return -1;
     }
     return realFsync(fd);
+}
+
+extern "C" int close(int fd)
+{
+    static const auto realClose = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
+    if (!g_failingClose)
+        return realClose(fd);
+    const QByteArray path = pathOf(fd);
+    // closed all the same, as the system closes a descriptor whose close fails
+    const int closed = realClose(fd);
+    if (!path.startsWith(g_failingClose->folder + '/'))
+        return closed;
+    errno = g_failingClose->error;
+    return -1;
 }
 
 namespace {
@@ -379,6 +411,7 @@ private Q_SLOTS:
         g_failingSync.reset();
         g_rightsSteps.reset();
         g_failingAccessList = 0;
+        g_failingClose.reset();
         closeAll();
         setClockForTesting(nullptr);
         setProgramFolder(QString());
@@ -1009,6 +1042,9 @@ private Q_SLOTS:
             << "" << 0000 << false << "could not be made in the folder";
         QTest::newRow("folder blocked by a file")
             << "blocked" << -1 << false << "ZidEviviZuruDezez\" could not be made";
+        // a file system that tells of a failed write only when the file is closed
+        QTest::newRow("the file's close fails")
+            << "close fails" << 0644 << false << "could not be written in the folder";
     }
     void failedSaveTellsWhyAndKeepsTheEarlierFile()
     {
@@ -1038,6 +1074,9 @@ private Q_SLOTS:
                                           QFile::Permissions(folderReadOnly ? 0x5555 : 0x7777)));
         }
 
+        if (fault == QLatin1String("close fails"))
+            g_failingClose = FailingClose{
+                QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath()), EIO};
         {
             std::optional<OrdinaryUser> user;
             if (asPupil) {
@@ -1046,6 +1085,7 @@ private Q_SLOTS:
             }
             CLICK(r->SaveResults);
         }
+        g_failingClose.reset();
 
         QVERIFY(!findWindow<SaveComplete>());
         QMessageBox* message = saveFailedMessage(r);
@@ -1227,14 +1267,21 @@ private Q_SLOTS:
         g_syncs.reset();
         g_failingSync.reset();
 
+        struct stat saved;
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &saved), 0);
         QStringList seen;
+        bool fileSynced = false;
         bool folderSynced = false;
         bool programSynced = false;
         for (const Sync& sync : syncs) {
-            seen << QString::fromUtf8(sync.path) + (sync.watchedInPlace ? " (file in place)" : "");
-            folderSynced |= sync.path == folder && sync.watchedInPlace;
-            programSynced |= sync.path == program && sync.watchedInPlace;
+            const bool inPlace = sync.watched == saved.st_ino;
+            seen << QString::fromUtf8(sync.path) + (inPlace ? " (file in place)" : "");
+            // the file itself, before it takes the earlier one's place
+            fileSynced |= sync.file == saved.st_ino && !inPlace;
+            folderSynced |= sync.path == folder && inPlace;
+            programSynced |= sync.path == program && inPlace;
         }
+        QVERIFY2(fileSynced, qPrintable(seen.join(QStringLiteral(", "))));
         QVERIFY2(folderSynced, qPrintable(seen.join(QStringLiteral(", "))));
         if (firstSave)
             QVERIFY2(programSynced, qPrintable(seen.join(QStringLiteral(", "))));
