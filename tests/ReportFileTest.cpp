@@ -696,6 +696,8 @@ private Q_SLOTS:
         // another way of writing a letter of the page
         QTest::newRow("Ångström and Kelvin signs") << QStringLiteral("\u212Bsa \u212Aai")
                                                    << QByteArray("\xC5sa Kai");
+        // a letter only in its look: the page has no fullwidth A
+        QTest::newRow("fullwidth letter") << QStringLiteral("\uFF21da") << QByteArray("?da");
     }
     void charactersOutsideWindows1252BecomeQuestionMarks()
     {
@@ -870,6 +872,10 @@ private Q_SLOTS:
         QTest::newRow("Uzbek") << "uz_UZ" << 1254;
         QTest::newRow("Uzbek in Cyrillic") << "uz_Cyrl_UZ" << 1251;
         QTest::newRow("Uzbek in Arabic") << "uz_Arab_AF" << 1256;
+        QTest::newRow("Croatian") << "hr_HR" << 1250;
+        QTest::newRow("Slovak") << "sk_SK" << 1250;
+        QTest::newRow("Slovenian") << "sl_SI" << 1250;
+        QTest::newRow("Turkmen") << "tk_TM" << 1250;
         QTest::newRow("Hungarian") << "hu_HU" << 1250;
         QTest::newRow("Romanian") << "ro_RO" << 1250;
         QTest::newRow("Albanian") << "sq_AL" << 1250;
