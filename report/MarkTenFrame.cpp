@@ -54,10 +54,14 @@ void showSaveMessage(QWidget* report, const QString& name, const QString& title,
     showMessage(report, name, QMessageBox::Warning, title, text);
 }
 
-QRect pixelBox(int left, int top, int width, int height)
+// A one-pixel outline covering the box's first and last pixel on each side.
+void outlineBox(QPainter& p, const Box& b, const QColor& ink)
 {
-    // A one-pixel outline covers the box's first and last pixel on each side.
-    return QRect(px(left), px(top), px(width) - 1, px(height) - 1);
+    const QRect box(px(b.left), px(b.top), px(b.width), px(b.height));
+    p.fillRect(box.left(), box.top(), box.width(), 1, ink);
+    p.fillRect(box.left(), box.bottom(), box.width(), 1, ink);
+    p.fillRect(box.left(), box.top(), 1, box.height(), ink);
+    p.fillRect(box.right(), box.top(), 1, box.height(), ink);
 }
 
 } // namespace
@@ -131,14 +135,20 @@ QLabel* MarkTenFrame::rowLabel(Column column, int row) const
 
 void MarkTenFrame::paintDesign(QPainter& p)
 {
-    p.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    p.setBrush(Qt::NoBrush);
+    // The lines are filled one pixel wide rather than stroked, so that the printed page, which
+    // the window draws, shows them as wide and where the window does: a stroked hairline prints
+    // as thin as the printer can make it, and half a pixel off.
+    const QColor ink = palette().color(QPalette::WindowText);
+    // The grid is a pixel wider than the window while it is printed, and nothing else cuts it
+    // at the window's edge on a printed page.
+    p.setClipRect(rect());
     for (const Box& b : {HeaderBox, HeadingBand})
-        p.drawRect(pixelBox(b.left, b.top, b.width, b.height));
+        outlineBox(p, b, ink);
     for (int row = 1; row <= Rows; ++row)
-        p.drawRect(pixelBox(0, stripeTop(row), StripeWidth, StripeHeight));
+        outlineBox(p, {0, stripeTop(row), StripeWidth, StripeHeight}, ink);
     for (int x : ColumnLineXs)
-        p.drawLine(px(x), px(ColumnLineTop), px(x), px(ColumnLineBottom));
+        p.fillRect(QRect(QPoint(px(x), px(ColumnLineTop)), QPoint(px(x), px(ColumnLineBottom))),
+                   ink);
 }
 
 void MarkTenFrame::Form_Load()

@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPixmap>
 #include <QWidget>
 
 #include <chrono>
@@ -22,11 +21,9 @@ public:
     QString print(QWidget& window, const QString& documentName) override
     {
         const auto deadline = std::chrono::steady_clock::now() + kPrintTime;
-        // The page shows the window as the pupil sees it, so it is printed as a picture.
-        const QPixmap picture = window.grab();
         return printOnDefaultPrinter(
             documentName,
-            [&](const QPageSize& paper) { return ReportPage(picture, documentName, paper); },
+            [&](const QPageSize& paper) { return ReportPage(window, documentName, paper); },
             deadline);
     }
 };
@@ -47,7 +44,7 @@ ReportPrinter& reportPrinter()
     return currentPrinter() ? *currentPrinter() : program;
 }
 
-QByteArray ReportPage(const QPixmap& picture, const QString& documentName, const QPageSize& paper)
+QByteArray ReportPage(QWidget& window, const QString& documentName, const QPageSize& paper)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -62,12 +59,16 @@ QByteArray ReportPage(const QPixmap& picture, const QString& documentName, const
         return {};
     // as wide as the page allows, at the top
     const QRect page = painter.viewport();
-    QSize size = picture.size();
+    QSize size = window.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
-    const QRect target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(),
-                       size.height());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, picture);
+    painter.translate(page.left() + (page.width() - size.width()) / 2, page.top());
+    // The window is drawn as itself, its words as text and its lines as lines, so that the
+    // page is as sharp as the printer can make it; the window's pixels become the page's
+    // by scale alone.
+    painter.scale(qreal(size.width()) / window.width(), qreal(size.height()) / window.height());
+    // A picture in the window keeps every pixel, as on the screen.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    window.render(&painter);
     painter.end();
     return pdf.data();
 }

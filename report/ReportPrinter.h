@@ -4,7 +4,6 @@
 #include <QPageSize>
 #include <QString>
 
-class QPixmap;
 class QWidget;
 
 // Where the report's page goes. The program prints on the default printer; tests put their
@@ -23,6 +22,6 @@ public:
 void setReportPrinter(ReportPrinter* printer);
 ReportPrinter& reportPrinter();
 
-// The page as the printer is given it: a PDF of one page on the paper given, with the picture
-// of the window as wide as the page allows, at its top.
-QByteArray ReportPage(const QPixmap& picture, const QString& documentName, const QPageSize& paper);
+// The page as the printer is given it: a PDF of one page on the paper given, with the window
+// as it is drawn now (its visible controls only) as wide as the page allows, at its top.
+QByteArray ReportPage(QWidget& window, const QString& documentName, const QPageSize& paper);

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <QTextBoundaryFinder>
 
 #include <cerrno>
@@ -92,6 +93,42 @@ QByteArray accessList(int dir, const QByteArray& name, const struct stat& earlie
     QByteArray list(size, Qt::Uninitialized);
     const ssize_t n = getxattr(path.constData(), kAccessList, list.data(), std::size_t(size));
     return n == size ? list : QByteArray();
+}
+
+// A mode for a file without the earlier file's access list (list, as accessList gives it) that
+// gives no one more than the earlier mode and list did: where the list has an entry for the
+// group, the group gets what that entry gave, not the mode's group bits, which show the widest
+// rights of the list; and where a teacher the list names had less than the group or everyone
+// else, both get no more than that teacher had. Where the file is in the saver's own group, not
+// the earlier one, that group gets no more than everyone else had.
+mode_t modeWithin(mode_t mode, const QByteArray& list, bool sameGroup)
+{
+    mode_t group = (mode & S_IRWXG) >> 3;
+    mode_t others = mode & S_IRWXO;
+    // a version of 4 bytes, then entries of 8: a tag of 2 bytes, the rights of 2 and an id of 4
+    constexpr qsizetype header = 4, entry = 8;
+    if (list.size() > header && (list.size() - header) % entry == 0) {
+        enum Tag : quint16 { User = 0x02, GroupEntry = 0x04, NamedGroup = 0x08, Mask = 0x10 };
+        mode_t mask = S_IRWXO;
+        mode_t groupEntry = group;
+        mode_t named = S_IRWXO;
+        for (qsizetype at = header; at < list.size(); at += entry) {
+            const quint16 tag = qFromLittleEndian<quint16>(list.constData() + at);
+            const mode_t rights = qFromLittleEndian<quint16>(list.constData() + at + 2) & S_IRWXO;
+            if (tag == GroupEntry)
+                groupEntry = rights;
+            else if (tag == Mask)
+                mask = rights;
+            else if (tag == User || tag == NamedGroup)
+                named &= rights;
+        }
+        named &= mask;
+        group = groupEntry & mask & named;
+        others &= named;
+    }
+    if (!sameGroup)
+        group &= others;
+    return (mode & S_IRWXU) | group << 3 | others;
 }
 
 // The file systems hold names of up to 255 bytes; the save writes first under a short name of
@@ -227,11 +264,20 @@ QString WriteResultsFile(const QString& programFolder, const QString& fileName,
     // as well as its mode, and the teachers its access list names besides. Where the program may
     // not give it that group or that list, it is saved all the same.
     if (replacing) {
-        [[maybe_unused]] const int kept = fchown(file.fd, uid_t(-1), earlier.st_gid);
-        fchmod(file.fd, earlier.st_mode & 0777);
+        const bool sameGroup = fchown(file.fd, uid_t(-1), earlier.st_gid) == 0;
+        // The list gives the file, still the saver's alone, all its rights at once, the mode's
+        // with them: at no moment may the group write a file that the list let it only read,
+        // as a mode set first would let it (its group bits are the list's widest). Its entry for
+        // the group is the earlier group's, and no other group's. Where it cannot be set (a full
+        // disk, a file system without access lists), the teachers it names lose their access
+        // rather than the group gaining rights it did not have; the file is saved all the same.
         const QByteArray list = accessList(dir.fd, name, earlier);
-        if (!list.isEmpty())
-            fsetxattr(file.fd, kAccessList, list.constData(), std::size_t(list.size()), 0);
+        const bool listKept = sameGroup && !list.isEmpty()
+                              && fsetxattr(file.fd, kAccessList, list.constData(),
+                                           std::size_t(list.size()), 0)
+                                     == 0;
+        if (!listKept)
+            fchmod(file.fd, modeWithin(earlier.st_mode & 0777, list, sameGroup));
     }
 
     // A save that fails leaves an earlier file of that name as it was, and no file of its own.

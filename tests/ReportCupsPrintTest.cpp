@@ -1,5 +1,6 @@
 #include "PrintServerFixture.h"
 #include "ReportFixture.h"
+#include "assets/Twips.h"
 
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -16,8 +17,9 @@ using namespace ReportFixture;
 using namespace PrintServerFixture;
 
 // Prints the report on a real print server: a private CUPS server whose default printer "PDF"
-// leaves each job's PDF file in a folder, as tools/cups.sh sets it up. The page comes back as a
-// PDF file holding a picture, which is compared with the window's own picture.
+// leaves each job's PDF file in a folder, as tools/cups.sh sets it up. The page comes back as the
+// PDF file the server was given: its pixels are compared with the window's own picture, and its
+// words and pictures are read from it.
 namespace {
 
 const QString kPrinter = QStringLiteral("PDF");
@@ -56,6 +58,44 @@ int largestDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x)
             largest = std::max(largest, std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))));
     return largest;
+}
+
+QString pupilName() { return QStringLiteral("Print Check %1").arg(QCoreApplication::applicationPid()); }
+
+// What keeps the printed page from being as sharp as the printer can make it: a word of the
+// report that is not text on the page, or a picture not kept pixel for pixel (a JPEG blurs and
+// speckles its edges). Empty where there is none.
+QString unsharpParts(const QString& pdf, const QStringList& words)
+{
+    QStringList parts;
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    for (const QString& word : words)
+        if (!text.contains(word))
+            parts << QStringLiteral("\"%1\" is not text on the page").arg(word);
+    // two lines of headings, then one line for each picture, its encoding in the ninth column:
+    // "image" where its pixels are kept as they are
+    const QStringList pictures = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                     .split(u'\n', Qt::SkipEmptyParts)
+                                     .mid(2);
+    for (const QString& picture : pictures)
+        if (picture.split(u' ', Qt::SkipEmptyParts).value(8) != QLatin1String("image"))
+            parts << QStringLiteral("a picture not kept whole: ") + picture.simplified();
+    return parts.join(QStringLiteral("; "));
+}
+
+// Where the dark runs along one row of a picture begin, and how wide they are: across the
+// table, its lines.
+QList<QPoint> darkRuns(const QImage& image, int y)
+{
+    QList<QPoint> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) >= 128)
+            continue;
+        if (runs.isEmpty() || runs.last().x() + runs.last().y() != x)
+            runs << QPoint(x, 0);
+        runs.last().ry() += 1;
+    }
+    return runs;
 }
 
 QImage reduced(const QImage& image, QSize size)
@@ -102,9 +142,10 @@ private Q_SLOTS:
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         if (printer.printerName() != kPrinter)
             QFAIL("The print server named by CUPS_SERVER has no default printer \"PDF\".");
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-            || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            QFAIL("pdfinfo and pdftoppm (poppler-utils) are needed to read the printed page.");
+        for (const char* tool : {"pdfinfo", "pdftoppm", "pdftotext", "pdfimages"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QFAIL("pdfinfo, pdftoppm, pdftotext and pdfimages (poppler-utils) are needed to "
+                      "read the printed page.");
         for (const QString& other : {QStringLiteral("B"), QStringLiteral("S")}) {
             QVERIFY(QDir(m_otherFolders.path()).mkdir(other));
             QStringList args{"-p", other, "-v", "tenframe:" + folderOf(other), "-E"};
@@ -295,7 +336,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("media"); // the printer's own paper, where it names one
         QTest::addColumn<QString>("pageSize"); // as pdfinfo gives it, in points
-        const QString pupil = QStringLiteral("Print Check %1").arg(QCoreApplication::applicationPid());
+        const QString pupil = pupilName();
         const QString a4 = QStringLiteral("595 x 842");
         QTest::newRow("straight to the server") << 0 << 0 << pupil << "" << a4;
         // two questions, each answer a second late
@@ -365,6 +406,10 @@ private Q_SLOTS:
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Page size:\\s+") + pageSize + " pts",
                                                   QRegularExpression::MultilineOption)),
                  qPrintable(info));
+        const QString unsharp = unsharpParts(
+            pdf, {QStringLiteral("Student Name: ") + pupilName(), r->DateLBL->text(),
+                  r->Label6->text(), r->rowLabel(Column::Q, 7)->text()});
+        QVERIFY2(unsharp.isEmpty(), qPrintable(unsharp));
 
         QTemporaryDir work;
         const QString stem = work.filePath(QStringLiteral("page"));
@@ -385,18 +430,44 @@ private Q_SLOTS:
                 if (!margin.contains(x, y) && qGray(page.pixel(x, y)) < 245)
                     QFAIL(qPrintable(QStringLiteral("something printed at %1,%2 beside the report").arg(x).arg(y)));
 
-        // The picture matches the window's, compared at a quarter of its size, where the
-        // blur of scaling has gone; a single missing number would stand out.
-        const QSize quarter(176, 164);
-        const QImage printed = reduced(page.copy(ink), quarter);
-        const int difference = largestDifference(printed, reduced(expected, quarter));
+        // The page matches the window, compared at an eighth of its size: there the blur of
+        // scaling has gone, and so has the screen's setting its letters on whole pixels where
+        // the page sets them where the font puts them; a single missing number would stand out.
+        const QSize eighth(88, 82);
+        const QImage printed = reduced(page.copy(ink), eighth);
+        const int difference = largestDifference(printed, reduced(expected, eighth));
         r->rowLabel(Column::Time, 7)->hide();
         const QImage oneNumberLess = r->grab().toImage().copy(0, 0, 704, 657);
-        const int otherDifference = largestDifference(printed, reduced(oneNumberLess, quarter));
+        const int otherDifference = largestDifference(printed, reduced(oneNumberLess, eighth));
         qInfo("largest grey difference: %d to the report, %d to it without one number", difference,
               otherDifference);
         QVERIFY2(difference < 64, qPrintable(QString::number(difference)));
         QVERIFY2(otherDifference >= 64, qPrintable(QString::number(otherDifference)));
+
+        // Seen four times finer, across the empty last row of the table, the page's lines are
+        // where the window's are and as wide as one of its pixels: not hairlines that a printer
+        // makes as thin as it can, and none past the window's edge.
+        const int across = px(ReportLayout::stripeTop(ReportLayout::Rows) + ReportLayout::StripeHeight / 2);
+        const QString fine = work.filePath(QStringLiteral("fine"));
+        const int fineY = qRound(4 * (ink.top() + (across + 0.5) * ink.height() / expected.height()));
+        run(QStringLiteral("pdftoppm"), {"-r", "384", "-png", "-singlefile", "-y",
+                                         QString::number(fineY), "-H", "1", pdf, fine});
+        const QList<QPoint> lines = darkRuns(QImage(fine + QStringLiteral(".png")), 0);
+        const QList<QPoint> windowLines = darkRuns(expected, across);
+        QCOMPARE(lines.size(), windowLines.size());
+        QVERIFY(lines.size() >= 2);
+        // from the outermost lines: how many of the page's pixels make one of the window's
+        const double scale = double(lines.last().x() - lines.first().x())
+                             / (windowLines.last().x() - windowLines.first().x());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QPoint want(lines.first().x()
+                                  + qRound((windowLines[i].x() - windowLines.first().x()) * scale),
+                              qRound(windowLines[i].y() * scale));
+            QVERIFY2(qAbs(lines[i].x() - want.x()) <= 2 && qAbs(lines[i].y() - want.y()) <= 1,
+                     qPrintable(QStringLiteral("a line at %1, %2 wide, where the window's would be "
+                                               "at %3, %4 wide")
+                                    .arg(lines[i].x()).arg(lines[i].y()).arg(want.x()).arg(want.y())));
+        }
     }
 
     void printerThatRefusesJobsTellsThePupil()

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,6 +27,7 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
@@ -88,15 +90,17 @@ QByteArray accessList(const QByteArray& path)
 class OrdinaryUser
 {
 public:
-    explicit OrdinaryUser(const std::vector<gid_t>& groups = {}) : m_root(geteuid() == 0)
+    explicit OrdinaryUser(const std::vector<gid_t>& groups = {}, uid_t user = kNobody,
+                          gid_t group = kNobody)
+        : m_root(geteuid() == 0), m_user(user), m_group(group)
     {
         if (!m_root)
             return;
         m_ownGroups.resize(std::max(getgroups(0, nullptr), 0));
         m_ownGroups.resize(std::max(getgroups(int(m_ownGroups.size()), m_ownGroups.data()), 0));
         m_groupsSet = setgroups(groups.size(), groups.data()) == 0;
-        setfsgid(kNobody);
-        setfsuid(kNobody);
+        setfsgid(group);
+        setfsuid(user);
     }
     ~OrdinaryUser()
     {
@@ -109,23 +113,28 @@ public:
     bool dropped() const
     {
         return !m_root
-               || (m_groupsSet && setfsuid(uid_t(-1)) == kNobody && setfsgid(gid_t(-1)) == kNobody);
+               || (m_groupsSet && setfsuid(uid_t(-1)) == int(m_user)
+                   && setfsgid(gid_t(-1)) == int(m_group));
     }
 
     static constexpr uid_t kNobody = 65534;
 
 private:
     bool m_root;
+    uid_t m_user;
+    gid_t m_group;
     bool m_groupsSet = false;
     std::vector<gid_t> m_ownGroups;
 };
 
-// What each fsync of the program was given, while a test listens: the path of the descriptor,
-// and whether the file a test watches stood at its name by then.
+// What each fsync of the program was given, while a test listens: the path and the file (its
+// inode) of the descriptor, and which file stood at the name a test watches by then (0 for
+// none).
 struct Sync
 {
     QByteArray path;
-    bool watchedInPlace;
+    ino_t file;
+    ino_t watched;
 };
 std::optional<QList<Sync>> g_syncs;
 QByteArray g_watched;
@@ -139,6 +148,23 @@ struct FailingSync
 };
 std::optional<FailingSync> g_failingSync;
 
+// A file of the folder given whose close fails with the error given, while a test sets one:
+// some file systems tell of a failed write only there.
+struct FailingClose
+{
+    QByteArray folder;
+    int error;
+};
+std::optional<FailingClose> g_failingClose;
+
+QByteArray pathOf(int fd)
+{
+    char link[PATH_MAX];
+    const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
+                               sizeof link);
+    return QByteArray(link, std::max<ssize_t>(n, 0));
+}
+
 } // namespace
 
 extern "C" int fsync(int fd)
@@ -146,13 +172,12 @@ extern "C" int fsync(int fd)
     static const auto realFsync = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     if (!g_syncs && !g_failingSync)
         return realFsync(fd);
-    char link[PATH_MAX];
-    const ssize_t n = readlink(("/proc/self/fd/" + QByteArray::number(fd)).constData(), link,
-                               sizeof link);
-    const QByteArray path(link, std::max<ssize_t>(n, 0));
+    const QByteArray path = pathOf(fd);
     if (g_syncs) {
-        struct stat st;
-        g_syncs->append({path, lstat(g_watched.constData(), &st) == 0});
+        struct stat file {}, watched {};
+        fstat(fd, &file);
+        g_syncs->append({path, file.st_ino,
+                         lstat(g_watched.constData(), &watched) == 0 ? watched.st_ino : 0});
     }
     if (g_failingSync && g_failingSync->path == path) {
         errno = g_failingSync->error;
@@ -161,7 +186,142 @@ extern "C" int fsync(int fd)
     return realFsync(fd);
 }
 
+extern "C" int close(int fd)
+{
+    static const auto realClose = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
+    if (!g_failingClose)
+        return realClose(fd);
+    const QByteArray path = pathOf(fd);
+    // closed all the same, as the system closes a descriptor whose close fails
+    const int closed = realClose(fd);
+    if (!path.startsWith(g_failingClose->folder + '/'))
+        return closed;
+    errno = g_failingClose->error;
+    return -1;
+}
+
 namespace {
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+
+// Who may do what with a file: its group, its mode and its access list (empty for none).
+struct Rights
+{
+    gid_t group;
+    mode_t mode;
+    QByteArray list;
+};
+
+Rights rightsOf(int fd)
+{
+    struct stat st {};
+    fstat(fd, &st);
+    QByteArray list(4096, Qt::Uninitialized);
+    const ssize_t n = fgetxattr(fd, kAccessList, list.data(), std::size_t(list.size()));
+    list.resize(std::max<ssize_t>(n, 0));
+    return {st.st_gid, st.st_mode & 07777, list};
+}
+
+// The rights of the file that a save is changing them on, just before and just after each
+// change, while a test listens.
+std::optional<QList<Rights>> g_rightsSteps;
+// Setting an access list fails with this error, while a test sets one: a full disk, or a file
+// system that keeps no access lists.
+int g_failingAccessList = 0;
+
+// The system's own function, with the file's rights noted before and after where a test listens.
+template <typename... Args>
+int withRightsNoted(const char* function, int fd, Args... args)
+{
+    const auto real = reinterpret_cast<int (*)(int, Args...)>(dlsym(RTLD_NEXT, function));
+    if (g_rightsSteps)
+        g_rightsSteps->append(rightsOf(fd));
+    const int result = real(fd, args...);
+    const int error = errno;
+    if (g_rightsSteps)
+        g_rightsSteps->append(rightsOf(fd));
+    errno = error;
+    return result;
+}
+
+} // namespace
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group)
+{
+    return withRightsNoted("fchown", fd, owner, group);
+}
+
+extern "C" int fchmod(int fd, mode_t mode) { return withRightsNoted("fchmod", fd, mode); }
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    if (g_failingAccessList && std::strcmp(name, kAccessList) == 0) {
+        errno = g_failingAccessList;
+        return -1;
+    }
+    return withRightsNoted("fsetxattr", fd, name, value, size, flags);
+}
+
+namespace {
+
+// Those whose rights on a replaced file are weighed, none of them its owner before or after.
+struct Someone
+{
+    const char* who;
+    uid_t user;
+    std::vector<gid_t> groups;
+};
+const Someone kEveryone[] = {
+    {"a member of the earlier group", 4245, {4242}},
+    {"the teacher the file is shared with", 4244, {}},
+    {"a member of the saver's own group", 4246, {0, OrdinaryUser::kNobody}},
+    {"anyone else", 4247, {}},
+};
+
+// What each of kEveryone may do with the file at path (R_OK | W_OK), as the system decides it.
+QList<int> rightsOfEveryone(const QByteArray& path)
+{
+    QList<int> rights;
+    for (const Someone& someone : kEveryone) {
+        OrdinaryUser user(someone.groups, someone.user, someone.user);
+        int may = 0;
+        for (int right : {R_OK, W_OK})
+            if (faccessat(AT_FDCWD, path.constData(), right, AT_EACCESS) == 0)
+                may |= right;
+        rights << (user.dropped() ? may : -1);
+    }
+    return rights;
+}
+
+QString rightsText(int rights)
+{
+    if (rights < 0)
+        return QStringLiteral("(could not tell)");
+    return QLatin1String(rights & R_OK ? "r" : "-") + QLatin1String(rights & W_OK ? "w" : "-");
+}
+
+// Where anyone may do more with a file of the rights given than with the earlier one: who, and
+// what. The rights are tried on a file of the folder given.
+QStringList widerThan(const QList<int>& earlier, const Rights& rights, const QString& folder)
+{
+    const QByteArray probe = QFile::encodeName(folder) + "/rights";
+    QFile(QString::fromUtf8(probe)).open(QIODevice::WriteOnly);
+    removexattr(probe.constData(), kAccessList);
+    chown(probe.constData(), uid_t(-1), rights.group);
+    chmod(probe.constData(), rights.mode);
+    if (!rights.list.isEmpty())
+        setxattr(probe.constData(), kAccessList, rights.list.constData(),
+                 std::size_t(rights.list.size()), 0);
+    const QList<int> now = rightsOfEveryone(probe);
+    unlink(probe.constData());
+    QStringList wider;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (now[i] < 0 || (now[i] & ~earlier[i]) != 0)
+            wider << QStringLiteral("%1 may %2 (had %3)")
+                         .arg(QLatin1String(kEveryone[i].who), rightsText(now[i]),
+                              rightsText(earlier[i]));
+    return wider;
+}
 
 // A file system of 64 KiB mounted over a folder for the length of a test, to fill up as a full
 // disk would be. Mounting needs root.
@@ -249,6 +409,9 @@ private Q_SLOTS:
     {
         g_syncs.reset();
         g_failingSync.reset();
+        g_rightsSteps.reset();
+        g_failingAccessList = 0;
+        g_failingClose.reset();
         closeAll();
         setClockForTesting(nullptr);
         setProgramFolder(QString());
@@ -533,6 +696,8 @@ private Q_SLOTS:
         // another way of writing a letter of the page
         QTest::newRow("Ångström and Kelvin signs") << QStringLiteral("\u212Bsa \u212Aai")
                                                    << QByteArray("\xC5sa Kai");
+        // a letter only in its look: the page has no fullwidth A
+        QTest::newRow("fullwidth letter") << QStringLiteral("\uFF21da") << QByteArray("?da");
     }
     void charactersOutsideWindows1252BecomeQuestionMarks()
     {
@@ -707,6 +872,10 @@ private Q_SLOTS:
         QTest::newRow("Uzbek") << "uz_UZ" << 1254;
         QTest::newRow("Uzbek in Cyrillic") << "uz_Cyrl_UZ" << 1251;
         QTest::newRow("Uzbek in Arabic") << "uz_Arab_AF" << 1256;
+        QTest::newRow("Croatian") << "hr_HR" << 1250;
+        QTest::newRow("Slovak") << "sk_SK" << 1250;
+        QTest::newRow("Slovenian") << "sl_SI" << 1250;
+        QTest::newRow("Turkmen") << "tk_TM" << 1250;
         QTest::newRow("Hungarian") << "hu_HU" << 1250;
         QTest::newRow("Romanian") << "ro_RO" << 1250;
         QTest::newRow("Albanian") << "sq_AL" << 1250;
@@ -869,6 +1038,9 @@ private Q_SLOTS:
             << "read-only folder" << 0644 << true << "could not be made in the folder";
         QTest::newRow("read-only earlier file")
             << "" << 0444 << true << "could not be made in the folder";
+        // a teacher's file in a folder everyone may write: the pupil may not replace it
+        QTest::newRow("earlier file that only its owner may write")
+            << "" << 0644 << true << "could not be made in the folder";
         // no write bit at all holds for an administrator too
         QTest::newRow("read-only earlier file, as root")
             << "" << 0444 << false << "could not be made in the folder";
@@ -876,6 +1048,9 @@ private Q_SLOTS:
             << "" << 0000 << false << "could not be made in the folder";
         QTest::newRow("folder blocked by a file")
             << "blocked" << -1 << false << "ZidEviviZuruDezez\" could not be made";
+        // a file system that tells of a failed write only when the file is closed
+        QTest::newRow("the file's close fails")
+            << "close fails" << 0644 << false << "could not be written in the folder";
     }
     void failedSaveTellsWhyAndKeepsTheEarlierFile()
     {
@@ -905,6 +1080,9 @@ private Q_SLOTS:
                                           QFile::Permissions(folderReadOnly ? 0x5555 : 0x7777)));
         }
 
+        if (fault == QLatin1String("close fails"))
+            g_failingClose = FailingClose{
+                QFile::encodeName(QFileInfo(resultsFolder()).canonicalFilePath()), EIO};
         {
             std::optional<OrdinaryUser> user;
             if (asPupil) {
@@ -913,6 +1091,7 @@ private Q_SLOTS:
             }
             CLICK(r->SaveResults);
         }
+        g_failingClose.reset();
 
         QVERIFY(!findWindow<SaveComplete>());
         QMessageBox* message = saveFailedMessage(r);
@@ -930,7 +1109,8 @@ private Q_SLOTS:
 
     // In a results folder that a group of teachers share, a replaced file stays readable by the
     // group: it keeps its group where the one who saves may give it that group, and the
-    // teachers its access list names.
+    // teachers its access list names. At no moment, from the new file's making to its rename,
+    // may anyone do more with it than with the earlier file.
     void replacedFileKeepsItsGroup_data()
     {
         QTest::addColumn<bool>("asPupil");
@@ -938,17 +1118,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("earlierMode");
         QTest::addColumn<bool>("groupKept");
         QTest::addColumn<QString>("sharedWith"); // an entry of the earlier file's access list
-        QTest::newRow("as root") << false << false << 0660 << true << "";
-        QTest::newRow("as a member of the group") << true << true << 0660 << true << "";
+        QTest::addColumn<int>("failingList"); // the error that setting an access list meets
+        QTest::addColumn<int>("savedMode");
+        QTest::newRow("as root") << false << false << 0660 << true << "" << 0 << 0660;
+        QTest::newRow("as a member of the group")
+            << true << true << 0660 << true << "" << 0 << 0660;
         QTest::newRow("only its group may write, as a member of the group")
-            << true << true << 0460 << true << "";
+            << true << true << 0460 << true << "" << 0 << 0460;
         // may write the file but not give a group it is not in: saved all the same
-        QTest::newRow("as someone outside the group") << true << false << 0666 << false << "";
-        // the group reads it, and one more teacher writes it too
+        QTest::newRow("as someone outside the group")
+            << true << false << 0666 << false << "" << 0 << 0666;
+        // the group reads it, and one more teacher writes it too: the mode shows the group rw-
         QTest::newRow("shared with one more teacher, as root")
-            << false << false << 0640 << true << "user:4244:rw-";
+            << false << false << 0640 << true << "user:4244:rw-" << 0 << 0660;
         QTest::newRow("shared with one more teacher, as a member of the group")
-            << true << true << 0660 << true << "user:4244:r--";
+            << true << true << 0660 << true << "user:4244:r--" << 0 << 0660;
+        // The list's group entry is the earlier group's: the saver's own group, which the file
+        // has now, gets no more than everyone else had, and the list is not carried over.
+        QTest::newRow("shared with the one who saves, outside the group")
+            << true << false << 0640 << false << "user:65534:rw-" << 0 << 0600;
+        // A list that cannot be set: the teacher it names loses access, the group keeps what
+        // its entry gave it, not the mode's rw-.
+        QTest::newRow("shared with one more teacher, the disk too full for the list")
+            << false << false << 0640 << true << "user:4244:rw-" << ENOSPC << 0640;
+        QTest::newRow("shared with the one who saves, a file system without access lists")
+            << true << true << 0640 << true << "user:65534:rw-" << EOPNOTSUPP << 0640;
+        // one teacher held back from a file everyone else may read
+        QTest::newRow("held back from one teacher, a file system without access lists")
+            << false << false << 0644 << true << "user:4244:---" << EOPNOTSUPP << 0600;
     }
     void replacedFileKeepsItsGroup()
     {
@@ -957,6 +1154,8 @@ private Q_SLOTS:
         QFETCH(int, earlierMode);
         QFETCH(bool, groupKept);
         QFETCH(QString, sharedWith);
+        QFETCH(int, failingList);
+        QFETCH(int, savedMode);
         if (geteuid() != 0)
             QSKIP("files of other users and groups are made as root");
         const gid_t teachers = 4242;
@@ -986,7 +1185,10 @@ private Q_SLOTS:
         QCOMPARE(stat(path.constData(), &earlier), 0);
         const QByteArray earlierAccess = accessList(path);
         QVERIFY2(earlierAccess.contains(sharedWith.toUtf8()), earlierAccess.constData());
+        const QList<int> earlierRights = rightsOfEveryone(path);
 
+        g_rightsSteps.emplace();
+        g_failingAccessList = failingList;
         {
             std::optional<OrdinaryUser> user;
             if (asPupil) {
@@ -995,17 +1197,36 @@ private Q_SLOTS:
             }
             CLICK(r->SaveResults);
         }
+        const QList<Rights> steps = *g_rightsSteps;
+        g_rightsSteps.reset();
+        g_failingAccessList = 0;
 
         QMessageBox* failed = saveFailedMessage(r);
         QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
+        QVERIFY(findWindow<SaveComplete>());
         QVERIFY(readAll(QString::fromUtf8(path)).startsWith("Ten Frame Practice - Class-"));
+        QVERIFY(!steps.isEmpty());
+        for (qsizetype step = 0; step < steps.size(); ++step) {
+            const QStringList wider = widerThan(earlierRights, steps[step], m_folder->path());
+            QVERIFY2(wider.isEmpty(), qPrintable(QStringLiteral("at step %1 of %2: ")
+                                                     .arg(step + 1)
+                                                     .arg(steps.size())
+                                                 + wider.join(QStringLiteral(", "))));
+        }
+        const QList<int> savedRights = rightsOfEveryone(path);
+        for (qsizetype i = 0; i < savedRights.size(); ++i)
+            QVERIFY2((savedRights[i] & ~earlierRights[i]) == 0, kEveryone[i].who);
         struct stat st;
         QCOMPARE(stat(path.constData(), &st), 0);
-        QCOMPARE(st.st_mode & 07777, earlier.st_mode & 07777);
+        QCOMPARE(st.st_mode & 07777, mode_t(savedMode));
         QCOMPARE(st.st_gid, groupKept ? teachers : (asPupil ? OrdinaryUser::kNobody : 0));
         // the file is the saver's: its group and access list are carried over, not its owner
         QCOMPARE(st.st_uid, asPupil ? OrdinaryUser::kNobody : 0);
-        QCOMPARE(accessList(path), earlierAccess);
+        if (groupKept && failingList == 0)
+            QCOMPARE(accessList(path), earlierAccess);
+        else if (!sharedWith.isEmpty())
+            QVERIFY2(!accessList(path).contains(sharedWith.section(u':', 0, 1).toUtf8() + ':'),
+                     accessList(path).constData());
     }
 
     // "Results Saved" holds after a power cut: the folder, with the file's new name in it, is on
@@ -1052,14 +1273,21 @@ private Q_SLOTS:
         g_syncs.reset();
         g_failingSync.reset();
 
+        struct stat saved;
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &saved), 0);
         QStringList seen;
+        bool fileSynced = false;
         bool folderSynced = false;
         bool programSynced = false;
         for (const Sync& sync : syncs) {
-            seen << QString::fromUtf8(sync.path) + (sync.watchedInPlace ? " (file in place)" : "");
-            folderSynced |= sync.path == folder && sync.watchedInPlace;
-            programSynced |= sync.path == program && sync.watchedInPlace;
+            const bool inPlace = sync.watched == saved.st_ino;
+            seen << QString::fromUtf8(sync.path) + (inPlace ? " (file in place)" : "");
+            // the file itself, before it takes the earlier one's place
+            fileSynced |= sync.file == saved.st_ino && !inPlace;
+            folderSynced |= sync.path == folder && inPlace;
+            programSynced |= sync.path == program && inPlace;
         }
+        QVERIFY2(fileSynced, qPrintable(seen.join(QStringLiteral(", "))));
         QVERIFY2(folderSynced, qPrintable(seen.join(QStringLiteral(", "))));
         if (firstSave)
             QVERIFY2(programSynced, qPrintable(seen.join(QStringLiteral(", "))));
@@ -1081,20 +1309,26 @@ private Q_SLOTS:
     }
 
     // Whatever stands at the file's name in the results folder, the save writes inside the
-    // folder only: a link there is replaced by the file, never written through.
+    // folder only: a link there is replaced by the file, never written through. The file is a
+    // new one, with the mode that any new file gets (0666 less the umask), not the link's.
     void saveNeverWritesThroughTheFileName_data()
     {
         QTest::addColumn<QString>("thing");
+        QTest::addColumn<int>("mask"); // the umask
         QTest::addColumn<bool>("saved");
-        QTest::newRow("link to a file outside") << "link to a file" << true;
-        QTest::newRow("dangling link") << "dangling link" << true;
-        QTest::newRow("link to a folder outside") << "link to a folder" << true;
-        QTest::newRow("FIFO, no reader") << "fifo" << true;
-        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("nothing") << "nothing" << 022 << true;
+        QTest::newRow("nothing, umask 077") << "nothing" << 077 << true;
+        QTest::newRow("nothing, umask 002") << "nothing" << 002 << true;
+        QTest::newRow("link to a file outside") << "link to a file" << 022 << true;
+        QTest::newRow("dangling link, umask 002") << "dangling link" << 002 << true;
+        QTest::newRow("link to a folder outside") << "link to a folder" << 022 << true;
+        QTest::newRow("FIFO, no reader") << "fifo" << 022 << true;
+        QTest::newRow("folder") << "folder" << 022 << false;
     }
     void saveNeverWritesThroughTheFileName()
     {
         QFETCH(QString, thing);
+        QFETCH(int, mask);
         QFETCH(bool, saved);
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
@@ -1132,10 +1366,12 @@ private Q_SLOTS:
             QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("folder")), name));
         else if (thing == QLatin1String("fifo"))
             QCOMPARE(mkfifo(at.constData(), 0666), 0);
-        else
+        else if (thing == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(name));
 
+        const mode_t ownMask = umask(mode_t(mask));
         CLICK(r->SaveResults);
+        umask(ownMask);
 
         QCOMPARE(outside(), outsideBefore);
         QMessageBox* failed = saveFailedMessage(r);
@@ -1145,6 +1381,7 @@ private Q_SLOTS:
             QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
             QVERIFY(findWindow<SaveComplete>());
             QVERIFY(S_ISREG(st.st_mode));
+            QCOMPARE(st.st_mode & 07777, mode_t(0666 & ~mask));
             QVERIFY(readAll(name).startsWith("Ten Frame Practice - Ada-"));
         } else {
             QVERIFY(failed);

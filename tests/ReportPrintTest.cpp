@@ -184,6 +184,18 @@ private Q_SLOTS:
         QCOMPARE(printer.jobs[1].page, printer.jobs[0].page);
     }
 
+    // The page is drawn by the window, so a picture one of its controls shows is on it too:
+    // kept pixel for pixel, never as a JPEG, which would blur and speckle its edges. The report
+    // with its picture buttons showing has pictures to draw.
+    void picturesOnThePageAreKeptWhole()
+    {
+        practiceAfter(3)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        const QByteArray page = ReportPage(*r, QStringLiteral("Results"), QPageSize(QPageSize::A4));
+        QVERIFY(page.contains("/Subtype /Image"));
+        QVERIFY(!page.contains("/DCTDecode"));
+    }
+
     // This test runs with no print server to reach (CUPS_SERVER names none), so the program's
     // own printer finds no default printer.
     void withoutAPrinterThePupilIsTold()

@@ -34,7 +34,7 @@ public:
 
     QString print(QWidget& window, const QString& documentName) override
     {
-        const QByteArray page = ReportPage(window.grab(), documentName, QPageSize(QPageSize::A4));
+        const QByteArray page = ReportPage(window, documentName, QPageSize(QPageSize::A4));
         QFile file(m_file);
         if (page.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
             return QStringLiteral("the page could not be written.");
