@@ -13,12 +13,14 @@
 #include <QtTest>
 
 #include <condition_variable>
+#include <functional>
 #include <csignal>
 #include <mutex>
 #include <thread>
 #include <optional>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -282,6 +284,10 @@ private Q_SLOTS:
     void theWindowAnswersInTimeWhateverTheServerDoes()
     {
         QFETCH(Misbehaviour, server);
+        if (server == Misbehaviour::AsksWhoPrints && !qEnvironmentVariableIsSet(kOnTerminal)) {
+            runOnATerminal(QTest::currentDataTag());
+            return;
+        }
         if (server == Misbehaviour::UnansweredName && !qEnvironmentVariableIsSet(kInNamespace)) {
             runWithUnansweredNameServer(QTest::currentDataTag());
             return;
@@ -377,9 +383,27 @@ private Q_SLOTS:
 private:
     static constexpr int kAllowedMs = 3900;
     static constexpr const char* kInNamespace = "TENFRAME_PRINT_NAME_SERVER";
+    static constexpr const char* kOnTerminal = "TENFRAME_PRINT_ON_A_TERMINAL";
     static constexpr const char* kSignalled = "TENFRAME_PRINT_SIGNALLED";
     // a name that only the name server can tell, which never answers
     static constexpr const char* kUnansweredHost = "printserver.invalid";
+
+    // A password asked for would be read from the terminal, where the pupil cannot see the
+    // question: the row runs in a copy of the test that has a terminal of its own, which
+    // nobody types into.
+    void runOnATerminal(const char* row)
+    {
+        const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(terminal >= 0);
+        const auto closeTerminal = qScopeGuard([terminal] { close(terminal); });
+        QVERIFY(grantpt(terminal) == 0 && unlockpt(terminal) == 0);
+        const QByteArray name = ptsname(terminal);
+        runInACopy(row, kOnTerminal, [name] {
+            // a session of its own, whose terminal is the first one it opens
+            if (setsid() < 0 || open(name.constData(), O_RDWR) < 0)
+                _exit(3);
+        }, "could not give the copy of the test a terminal");
+    }
 
     // The machine's name servers are its own: the row runs in a copy of the test with a
     // resolv.conf of its own, in a mount namespace of its own, which needs root.
@@ -399,22 +423,30 @@ private:
             f.write(QByteArray("nameserver ") + SilentNameServer::kAddress
                     + "\noptions timeout:30 attempts:1\n");
         }
-        QProcess copy;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kInNamespace), QStringLiteral("1"));
-        copy.setProcessEnvironment(environment);
-        copy.setProcessChannelMode(QProcess::MergedChannels);
-        copy.setChildProcessModifier([resolvConf] {
+        runInACopy(row, kInNamespace, [resolvConf] {
             if (unshare(CLONE_NEWNS) != 0
                 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
                 || mount(resolvConf.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
                 _exit(3);
-        });
+        }, "could not put a resolv.conf of the test's own in place");
+    }
+
+    // Runs the row in a copy of the test, marked by the variable named, set up by setUp (which
+    // ends with 3 where it cannot be); the time its click took is told here too.
+    void runInACopy(const char* row, const char* marker, const std::function<void()>& setUp,
+                    const char* setUpFailed)
+    {
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(marker), QStringLiteral("1"));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.setChildProcessModifier(setUp);
         copy.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("theWindowAnswersInTimeWhateverTheServerDoes:") + row});
         QVERIFY(copy.waitForFinished(60000));
         const QByteArray output = copy.readAll();
-        QVERIFY2(copy.exitCode() != 3, "could not put a resolv.conf of the test's own in place");
+        QVERIFY2(copy.exitCode() != 3, setUpFailed);
         QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
         for (const QByteArray& line : output.split('\n'))
             if (line.contains("came back"))
