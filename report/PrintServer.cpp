@@ -315,9 +315,12 @@ public:
         if (c.httpReconnect2(m_http, millisecondsLeft(m_deadline), nullptr) != 0) {
             if (timeIsUp())
                 return Connected::NotInTime;
-            // Without the socket there is no print system here at all; a socket or an address
+            // Without the socket there is no print system here at all, nor where nothing names
+            // a server and the library tries this machine's port; a socket or an address named
             // that nobody answers on is a print server that is not running.
-            return host.starts_with('/') && access(host.c_str(), F_OK) != 0
+            const bool nothingNamed =
+                host == "localhost" && qEnvironmentVariableIsEmpty("CUPS_SERVER");
+            return (host.starts_with('/') && access(host.c_str(), F_OK) != 0) || nothingNamed
                        ? Connected::NoServer
                        : Connected::NotRunning;
         }

@@ -26,14 +26,18 @@ namespace PrintServerFixture {
 
 using Clock = std::chrono::steady_clock;
 
-// Points the program's print server library at another server for as long as it lives. The
-// library keeps the server's name once read, until told to forget it.
+// Points the program's print server library at another server for as long as it lives, or at
+// none (a null name), where it takes this machine's. The library keeps the server's name once
+// read, until told to forget it.
 class PrintServerNamed
 {
 public:
     explicit PrintServerNamed(const QByteArray& server) : m_before(qgetenv("CUPS_SERVER"))
     {
-        qputenv("CUPS_SERVER", server);
+        if (server.isNull())
+            qunsetenv("CUPS_SERVER");
+        else
+            qputenv("CUPS_SERVER", server);
         forget();
     }
     ~PrintServerNamed()

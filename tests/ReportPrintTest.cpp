@@ -199,9 +199,20 @@ private Q_SLOTS:
     }
 
     // This test runs with no print server to reach (CUPS_SERVER names none), so the program's
-    // own printer finds no default printer.
+    // own printer finds no default printer; nor does it where nothing names a server, on a
+    // machine without one.
+    void withoutAPrinterThePupilIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("server");
+        QTest::newRow("no socket at the server's path") << qgetenv("CUPS_SERVER");
+        QTest::newRow("nothing names a server") << QByteArray();
+    }
     void withoutAPrinterThePupilIsTold()
     {
+        QFETCH(QByteArray, server);
+        if (server.isNull() && (QFile::exists(QStringLiteral("/run/cups/cups.sock")) || listensOnPort631()))
+            QSKIP("this machine has a print server of its own");
+        PrintServerNamed named(server);
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a default printer is set up here");
         practiceAfter(3)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
@@ -387,6 +398,19 @@ private:
     static constexpr const char* kSignalled = "TENFRAME_PRINT_SIGNALLED";
     // a name that only the name server can tell, which never answers
     static constexpr const char* kUnansweredHost = "printserver.invalid";
+
+    static bool listensOnPort631()
+    {
+        const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(631);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool listens =
+            ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        return listens;
+    }
 
     // A password asked for would be read from the terminal, where the pupil cannot see the
     // question: the row runs in a copy of the test that has a terminal of its own, which
