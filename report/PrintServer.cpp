@@ -509,13 +509,14 @@ QList<SavedLine> lpoptionsLines()
     const QByteArray serverRoot = qEnvironmentVariableIsEmpty("CUPS_SERVERROOT")
                                       ? QByteArray("/etc/cups")
                                       : qgetenv("CUPS_SERVERROOT");
-    QByteArrayList paths{serverRoot + "/lpoptions"};
-    if (!qEnvironmentVariableIsEmpty("HOME"))
-        paths << qgetenv("HOME") + "/.cups/lpoptions";
+    const QByteArray home = qgetenv("HOME");
+    const std::pair<bool, QByteArray> files[] = {
+        {false, serverRoot + "/lpoptions"},
+        {true, home.isEmpty() ? QByteArray() : home + "/.cups/lpoptions"}};
     QList<SavedLine> lines;
-    for (const QByteArray& path : paths) {
+    for (const auto& [users, path] : files) {
         QFile file(QFile::decodeName(path));
-        if (!file.open(QIODevice::ReadOnly))
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
             continue;
         while (!file.atEnd()) {
             QByteArrayList words = file.readLine().trimmed().split(' ');
@@ -523,8 +524,7 @@ QList<SavedLine> lpoptionsLines()
                 continue;
             const QByteArray keyword = words.takeFirst().toLower();
             if (keyword == "dest" || keyword == "default")
-                lines << SavedLine{&path != &paths.first(), keyword == "default", words.takeFirst(),
-                                   words.join(' ')};
+                lines << SavedLine{users, keyword == "default", words.takeFirst(), words.join(' ')};
         }
     }
     return lines;
