@@ -332,8 +332,8 @@ private:
     bool m_ready = false;
 };
 
-// A name server that takes every question and never answers one, at 127.0.0.2; binding its
-// port needs root.
+// A name server that takes every question and never answers one, at 127.0.0.2 of the network
+// it is made in; binding its port needs root.
 class SilentNameServer
 {
 public:

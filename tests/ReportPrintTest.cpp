@@ -18,8 +18,11 @@
 #include <thread>
 #include <optional>
 #include <cstdio>
+#include <cstring>
 
+#include <net/if.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -94,6 +97,22 @@ private:
     bool m_done = false;
     std::thread m_thread;
 };
+
+// A new network namespace has its loopback down: the name server's questions would fail at
+// once instead of going unanswered. Only system calls, as it runs between fork and exec.
+bool bringLoopbackUp()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    ifreq loopback{};
+    std::memcpy(loopback.ifr_name, "lo", 3);
+    bool up = ioctl(fd, SIOCGIFFLAGS, &loopback) == 0;
+    loopback.ifr_flags |= IFF_UP;
+    up = up && ioctl(fd, SIOCSIFFLAGS, &loopback) == 0;
+    close(fd);
+    return up;
+}
 
 } // namespace
 
@@ -267,7 +286,12 @@ private Q_SLOTS:
         QFETCH(int, earliestMs);
         QFETCH(int, latestMs);
         std::optional<FakePrintServer> fake;
-        if (server != Misbehaviour::UnansweredName) {
+        std::optional<SilentNameServer> nameServer;
+        if (server == Misbehaviour::UnansweredName) {
+            // here, in the copy's own network, no other run can hold the port
+            nameServer.emplace();
+            QVERIFY2(nameServer->isReady(), "could not take port 53 of 127.0.0.2");
+        } else {
             fake.emplace(server);
             QVERIFY(fake->isReady());
         }
@@ -358,15 +382,15 @@ private:
     // a name that only the name server can tell, which never answers
     static constexpr const char* kUnansweredHost = "printserver.invalid";
 
-    // The machine's name servers are its own: the row runs in a copy of the test with a
-    // resolv.conf of its own, in a mount namespace of its own, which needs root.
+    // The machine's name servers are its own, and port 53 is one for all the test runs of the
+    // machine: the row runs in a copy of the test with a resolv.conf of its own, in a mount
+    // namespace of its own, and in a network of its own, whose loopback only its own silent
+    // name server listens on. Both namespaces need root.
     void runWithUnansweredNameServer(const char* row)
     {
         if (geteuid() != 0)
-            QSKIP("a name server of the test's own is put in place in a mount namespace, which "
-                  "needs root");
-        SilentNameServer nameServer;
-        QVERIFY2(nameServer.isReady(), "could not take port 53 of 127.0.0.2");
+            QSKIP("a name server of the test's own is put in place in namespaces of its own, "
+                  "which needs root");
         QTemporaryDir folder;
         const QByteArray resolvConf =
             QFile::encodeName(folder.filePath(QStringLiteral("resolv.conf")));
@@ -382,16 +406,18 @@ private:
         copy.setProcessEnvironment(environment);
         copy.setProcessChannelMode(QProcess::MergedChannels);
         copy.setChildProcessModifier([resolvConf] {
-            if (unshare(CLONE_NEWNS) != 0
+            if (unshare(CLONE_NEWNS | CLONE_NEWNET) != 0
                 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || mount(resolvConf.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
+                || mount(resolvConf.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0
+                || !bringLoopbackUp())
                 _exit(3);
         });
         copy.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("theWindowAnswersInTimeWhateverTheServerDoes:") + row});
         QVERIFY(copy.waitForFinished(60000));
         const QByteArray output = copy.readAll();
-        QVERIFY2(copy.exitCode() != 3, "could not put a resolv.conf of the test's own in place");
+        QVERIFY2(copy.exitCode() != 3,
+                 "could not give the copy a resolv.conf and a loopback of the test's own");
         QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
         for (const QByteArray& line : output.split('\n'))
             if (line.contains("came back"))
