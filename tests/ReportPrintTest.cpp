@@ -6,12 +6,14 @@
 #include "report/ReportPrinter.h"
 
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -97,6 +99,59 @@ private:
     bool m_done = false;
     std::thread m_thread;
 };
+
+// The print server's library sets SIGPIPE aside for the whole program at its first connection,
+// but the program must live with a library that leaves it alone, whose writes to a server that
+// has gone away would end it. While a watch lives, SIGPIPE is at work again, and one that
+// reaches the program is counted where it would have ended it.
+class PipeSignalWatch
+{
+public:
+    PipeSignalWatch()
+    {
+        using Initialize = void (*)();
+        if (const auto initialize = reinterpret_cast<Initialize>(
+                QLibrary::resolve(QStringLiteral("cups"), 2, "httpInitialize")))
+            initialize();
+        s_count = 0;
+        struct sigaction counting = {};
+        counting.sa_handler = [](int) { ++s_count; };
+        sigaction(SIGPIPE, &counting, &m_before);
+    }
+    ~PipeSignalWatch() { sigaction(SIGPIPE, &m_before, nullptr); }
+    PipeSignalWatch(const PipeSignalWatch&) = delete;
+    PipeSignalWatch& operator=(const PipeSignalWatch&) = delete;
+
+    static int count() { return s_count; }
+
+private:
+    static inline std::atomic<int> s_count = 0; // lock-free, so a signal handler may count
+    struct sigaction m_before = {};
+};
+
+// The longest start of text whose UTF-8 takes at most the bytes given, cut between two
+// characters.
+QByteArray startWithin(const QString& text, qsizetype bytes)
+{
+    QByteArray start;
+    for (const char32_t character : text.toUcs4()) {
+        const QByteArray next = QString::fromUcs4(&character, 1).toUtf8();
+        if (start.size() + next.size() > bytes)
+            break;
+        start += next;
+    }
+    return start;
+}
+
+// What the program has open, each descriptor with what it is open on.
+QStringList openDescriptors()
+{
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        open << fd + QStringLiteral(" -> ") + QFile::symLinkTarget(fds.filePath(fd));
+    return open;
+}
 
 // A new network namespace has its loopback down: the name server's questions would fail at
 // once instead of going unanswered. Only system calls, as it runs between fork and exec.
@@ -265,11 +320,17 @@ private Q_SLOTS:
         const QString none = QStringLiteral("no printer is set up.");
         const QString stopped = QStringLiteral("the print server stopped answering in the middle "
                                                "of the job, so the page may not have been printed.");
+        const QString notTaken = QStringLiteral("the printer \"PDF\" did not take the page.");
+        const QString printed;
         QTest::newRow("listens, never answers") << Misbehaviour::Silent << silent << kAllowedMs << 5000;
         QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << none << 0 << 2500;
         QTest::newRow("drops the connection attempt") << Misbehaviour::DropsConnecting << silent << kAllowedMs << 5000;
         QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << none << 0 << 1000;
         QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stopped << kAllowedMs << 5000;
+        QTest::newRow("answers once, then hangs up") << Misbehaviour::HangsUpBeforeTheJob << stopped << 0 << 2500;
+        QTest::newRow("answers the job: not authorized") << Misbehaviour::RefusesTheJob << notTaken << 0 << 2500;
+        QTest::newRow("answers the job: 403 Forbidden") << Misbehaviour::ForbidsTheJob << notTaken << 0 << 2500;
+        QTest::newRow("closes after each answer") << Misbehaviour::ClosesAfterAnswering << printed << 0 << 2500;
         QTest::newRow("drips a byte every 0.2 s") << Misbehaviour::DripsSlowly << silent << kAllowedMs << 5000;
         QTest::newRow("drips a byte every 20 ms") << Misbehaviour::DripsFast << silent << kAllowedMs << 5000;
         QTest::newRow("sends garbage") << Misbehaviour::Garbage << none << 0 << 1000;
@@ -296,14 +357,17 @@ private Q_SLOTS:
             QVERIFY(fake->isReady());
         }
         PrintServerNamed named(fake ? fake->name() : QByteArray(kUnansweredHost));
-        practiceAfter(7)->ABORTENDLVL();
+        practiceAfter(7, kLongPupil)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
+        const QStringList descriptorsBefore = openDescriptors();
 
         QElapsedTimer clock;
         clock.start();
         {
+            const PipeSignalWatch pipeSignals;
             const ClickWatch watch(QTest::currentDataTag(), latestMs);
             CLICK(r->PrintResults);
+            QVERIFY2(pipeSignals.count() == 0, "SIGPIPE reached the program");
         }
         const qint64 took = clock.elapsed();
 
@@ -314,12 +378,28 @@ private Q_SLOTS:
                                 .arg(earliestMs)
                                 .arg(latestMs)));
         QMessageBox* message = printFailedMessage(r);
-        QVERIFY(message);
-        QVERIFY(message->isVisible());
-        QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + reason);
+        if (reason.isEmpty()) {
+            QVERIFY2(!message, message ? qPrintable(message->text()) : "");
+        } else {
+            QVERIFY(message);
+            QVERIFY(message->isVisible());
+            QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + reason);
+        }
         QCOMPARE(r->width(), 840);
         for (Image* button : {r->SaveResults, r->PrintResults, r->ExitButton})
             QVERIFY(button->isVisible());
+        if (!fake)
+            return;
+        // one page where it printed, none where the pupil is told it did not
+        QCOMPARE(fake->jobsTaken(), reason.isEmpty() ? 1 : 0);
+        const QByteArray nameKept = startWithin(QStringLiteral("Results - ") + kLongPupil, 255);
+        QVERIFY2(nameKept.size() < 255, "the name's letters do not straddle the cut");
+        for (const QByteArray& jobName : fake->jobNames()) {
+            QVERIFY2(QString::fromUtf8(jobName).toUtf8() == jobName, "a job name that is no UTF-8");
+            QCOMPARE(jobName, nameKept);
+        }
+        // the server's end of the connection goes a moment after the program's
+        QTRY_COMPARE(openDescriptors().join(u'\n'), descriptorsBefore.join(u'\n'));
     }
 
     // A signal that comes while the page is handed over ends the program as Exit does, as soon
@@ -378,6 +458,9 @@ private Q_SLOTS:
 private:
     static constexpr int kAllowedMs = 3900;
     static constexpr const char* kInNamespace = "TENFRAME_PRINT_NAME_SERVER";
+    // Longer than a job's name may be, its two-byte letters straddling the job name's 255th
+    // byte: a cut that does not go back to a character's start leaves half a letter.
+    static inline const QString kLongPupil = QString(300, u'ü');
     static constexpr const char* kSignalled = "TENFRAME_PRINT_SIGNALLED";
     // a name that only the name server can tell, which never answers
     static constexpr const char* kUnansweredHost = "printserver.invalid";
