@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QLibrary>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -167,16 +169,28 @@ protected:
     bool readRequest(int fd)
     {
         QByteArray request;
-        qsizetype end = -1;
-        while ((end = request.indexOf("\r\n\r\n")) < 0)
-            if (!readSome(fd, request))
-                return false;
+        return readRequest(fd, request);
+    }
+    // The same, going on from what has come of it already; request is the whole of it then.
+    bool readRequest(int fd, QByteArray& request)
+    {
+        if (!readUntil(fd, request, "\r\n\r\n"))
+            return false;
+        const qsizetype end = request.indexOf("\r\n\r\n");
         qsizetype length = 0;
         for (const QByteArray& line : request.left(end).split('\n'))
             if (line.toLower().startsWith("content-length:"))
                 length = line.mid(15).trimmed().toLongLong();
         while (request.size() < end + 4 + length)
             if (!readSome(fd, request))
+                return false;
+        return true;
+    }
+    // Reads until what has come holds the given end; false when the client went first.
+    bool readUntil(int fd, QByteArray& into, const char* end)
+    {
+        while (!into.contains(end))
+            if (!readSome(fd, into))
                 return false;
         return true;
     }
@@ -214,6 +228,10 @@ enum class Misbehaviour {
     AsksWhoPrintsTheJob,  // tells the default printer, then wants a password for the job
     AsksForEncryption,    // wants an encrypted connection, and has none to offer
     IppError,             // answers the first question with an IPP error of its own
+    HangsUpBeforeTheJob,  // answers the first question and hangs up; hangs up on a job at once
+    RefusesTheJob,        // answers the job with an IPP error: not authorized
+    ForbidsTheJob,        // answers the job with an HTTP error: 403 Forbidden
+    ClosesAfterAnswering, // answers with "Connection: close" and closes; takes the job on a new one
 };
 
 // The answer of a print server whose default printer is "PDF" and takes jobs.
@@ -241,14 +259,71 @@ inline QByteArray defaultPrinterAnswer()
            + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
 }
 
+// One attribute of an IPP message: its value tag, name and value.
+inline QByteArray ippAttribute(char tag, const QByteArray& name, const QByteArray& value)
+{
+    QByteArray attribute(1, tag);
+    for (const QByteArray& part : {name, value}) {
+        attribute += char(part.size() >> 8);
+        attribute += char(part.size() & 0xff);
+        attribute += part;
+    }
+    return attribute;
+}
+
+// An answer to a job with the IPP status given, and the job's number where it was taken.
+inline QByteArray jobAnswer(quint16 status)
+{
+    QByteArray ipp("\x02\x00", 2);
+    ipp += char(status >> 8);
+    ipp += char(status & 0xff);
+    ipp += QByteArray("\x00\x00\x00\x02", 4); // request 2
+    ipp += '\x01'; // operation attributes
+    ipp += ippAttribute('\x47', "attributes-charset", "utf-8");
+    ipp += ippAttribute('\x48', "attributes-natural-language", "en");
+    if (status == 0) {
+        ipp += '\x02'; // job attributes
+        ipp += ippAttribute('\x21', "job-id", QByteArray("\x00\x00\x00\x07", 4));
+    }
+    ipp += '\x03'; // end
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
+           + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+}
+
+// The value of an operation attribute of an IPP request that came over HTTP, or a null array.
+inline QByteArray requestAttribute(const QByteArray& request, const QByteArray& name)
+{
+    const qsizetype body = request.indexOf("\r\n\r\n");
+    if (body < 0)
+        return {};
+    const auto u16 = [&](qsizetype at) {
+        return at + 1 < request.size() ? (uchar(request[at]) << 8) | uchar(request[at + 1]) : -1;
+    };
+    for (qsizetype at = body + 4 + 8; at < request.size();) {
+        const uchar tag = uchar(request[at++]);
+        if (tag == 0x03)
+            break;
+        if (tag < 0x10) // the start of a group
+            continue;
+        const int nameLength = u16(at);
+        const int valueLength = u16(at + 2 + qMax(nameLength, 0));
+        if (nameLength < 0 || valueLength < 0)
+            break;
+        if (request.mid(at + 2, nameLength) == name)
+            return request.mid(at + 2 + nameLength + 2, valueLength);
+        at += 2 + nameLength + 2 + valueLength;
+    }
+    return {};
+}
+
 // An answer that says only that the server failed: server-error-internal-error.
 inline QByteArray ippErrorAnswer()
 {
-    static const char bytes[] = "\x02\x00\x05\x00\x00\x00\x00\x01" // 2.0, the error, request 1
-                                "\x01\x47\x00\x12" "attributes-charset" "\x00\x05" "utf-8"
-                                "\x48\x00\x1b" "attributes-natural-language" "\x00\x02" "en"
-                                "\x03";
-    const QByteArray ipp(bytes, sizeof bytes - 1);
+    QByteArray ipp("\x02\x00\x05\x00\x00\x00\x00\x01", 8); // 2.0, the error, request 1
+    ipp += '\x01'; // operation attributes
+    ipp += ippAttribute('\x47', "attributes-charset", "utf-8");
+    ipp += ippAttribute('\x48', "attributes-natural-language", "en");
+    ipp += '\x03'; // end
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
            + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
 }
@@ -290,11 +365,66 @@ public:
     bool isReady() const { return m_ready; }
     // What CUPS_SERVER names it by.
     QByteArray name() const { return m_name; }
+    // The jobs it answered as taken.
+    int jobsTaken() const { return m_jobsTaken; }
+    // The job names of the jobs that came whole, whatever the answer.
+    QList<QByteArray> jobNames() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_jobNames;
+    }
 
 private:
+    // The job goes to the printer's own address, the questions before it to the server's.
+    static bool isJob(const QByteArray& request) { return request.startsWith("POST /printers/"); }
+
+    // Answers each question with the default printer, and the job as its manner says.
+    void answer(int client)
+    {
+        QByteArray request;
+        while (readRequest(client, request)) {
+            if (!isJob(request)) {
+                QByteArray printer = defaultPrinterAnswer();
+                if (m_manner == Misbehaviour::ClosesAfterAnswering)
+                    printer.insert(printer.indexOf("\r\n\r\n"), "\r\nConnection: close");
+                if (!writeAll(client, printer) || m_manner == Misbehaviour::ClosesAfterAnswering)
+                    return;
+                request.clear();
+                continue;
+            }
+            {
+                const std::lock_guard lock(m_mutex);
+                m_jobNames << requestAttribute(request, "job-name");
+            }
+            if (m_manner == Misbehaviour::ForbidsTheJob) {
+                writeAll(client, "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+            } else if (m_manner == Misbehaviour::RefusesTheJob) {
+                writeAll(client, jobAnswer(0x0401)); // client-error-not-authorized
+            } else {
+                ++m_jobsTaken; // before the answer, which the program may have read at once
+                writeAll(client, jobAnswer(0));
+            }
+            return;
+        }
+    }
+
     void serve(int client) override
     {
         switch (m_manner) {
+        case Misbehaviour::HangsUpBeforeTheJob: {
+            // Hung up on before it comes, the job is written into a connection that is gone:
+            // hung up on as it comes, it would be written whole before the hanging up.
+            QByteArray request;
+            if (readUntil(client, request, "\r\n") && !isJob(request)
+                && readRequest(client, request))
+                writeAll(client, defaultPrinterAnswer());
+            return;
+        }
+        case Misbehaviour::RefusesTheJob:
+        case Misbehaviour::ForbidsTheJob:
+        case Misbehaviour::ClosesAfterAnswering:
+            answer(client);
+            return;
         case Misbehaviour::HttpError:
             if (readRequest(client))
                 writeAll(client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"
@@ -370,10 +500,13 @@ private:
     int m_socket = -1;
     int m_filler = -1;
     bool m_ready = false;
+    std::atomic<int> m_jobsTaken = 0;
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_jobNames;
 };
 
-// A name server that takes every question and never answers one, at 127.0.0.2; binding its
-// port needs root.
+// A name server that takes every question and never answers one, at 127.0.0.2 of the network
+// it is made in; binding its port needs root.
 class SilentNameServer
 {
 public:

@@ -6,12 +6,14 @@
 #include "report/ReportPrinter.h"
 
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <csignal>
@@ -19,9 +21,12 @@
 #include <thread>
 #include <optional>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
+#include <net/if.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -96,6 +101,75 @@ private:
     bool m_done = false;
     std::thread m_thread;
 };
+
+// The print server's library sets SIGPIPE aside for the whole program at its first connection,
+// but the program must live with a library that leaves it alone, whose writes to a server that
+// has gone away would end it. While a watch lives, SIGPIPE is at work again, and one that
+// reaches the program is counted where it would have ended it.
+class PipeSignalWatch
+{
+public:
+    PipeSignalWatch()
+    {
+        using Initialize = void (*)();
+        if (const auto initialize = reinterpret_cast<Initialize>(
+                QLibrary::resolve(QStringLiteral("cups"), 2, "httpInitialize")))
+            initialize();
+        s_count = 0;
+        struct sigaction counting = {};
+        counting.sa_handler = [](int) { ++s_count; };
+        sigaction(SIGPIPE, &counting, &m_before);
+    }
+    ~PipeSignalWatch() { sigaction(SIGPIPE, &m_before, nullptr); }
+    PipeSignalWatch(const PipeSignalWatch&) = delete;
+    PipeSignalWatch& operator=(const PipeSignalWatch&) = delete;
+
+    static int count() { return s_count; }
+
+private:
+    static inline std::atomic<int> s_count = 0; // lock-free, so a signal handler may count
+    struct sigaction m_before = {};
+};
+
+// The longest start of text whose UTF-8 takes at most the bytes given, cut between two
+// characters.
+QByteArray startWithin(const QString& text, qsizetype bytes)
+{
+    QByteArray start;
+    for (const char32_t character : text.toUcs4()) {
+        const QByteArray next = QString::fromUcs4(&character, 1).toUtf8();
+        if (start.size() + next.size() > bytes)
+            break;
+        start += next;
+    }
+    return start;
+}
+
+// What the program has open, each descriptor with what it is open on.
+QStringList openDescriptors()
+{
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        open << fd + QStringLiteral(" -> ") + QFile::symLinkTarget(fds.filePath(fd));
+    return open;
+}
+
+// A new network namespace has its loopback down: the name server's questions would fail at
+// once instead of going unanswered. Only system calls, as it runs between fork and exec.
+bool bringLoopbackUp()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    ifreq loopback{};
+    std::memcpy(loopback.ifr_name, "lo", 3);
+    bool up = ioctl(fd, SIOCGIFFLAGS, &loopback) == 0;
+    loopback.ifr_flags |= IFF_UP;
+    up = up && ioctl(fd, SIOCSIFFLAGS, &loopback) == 0;
+    close(fd);
+    return up;
+}
 
 } // namespace
 
@@ -277,12 +351,18 @@ private Q_SLOTS:
         const QString stopped = QStringLiteral("the print server stopped answering in the middle "
                                                "of the job, so the page may still come out: look "
                                                "at the printer before printing again.");
+        const QString notTaken = QStringLiteral("the printer \"PDF\" did not take the page.");
+        const QString printed;
         QTest::newRow("listens, never answers") << Misbehaviour::Silent << silent << kAllowedMs << 5000;
         QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << QStringLiteral("the print server is not running.") << 0 << 2500;
         QTest::newRow("drops the connection attempt") << Misbehaviour::DropsConnecting << silent << kAllowedMs << 5000;
         QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << QStringLiteral("the print server answered with an error (HTTP 500).") << 0 << 1000;
         QTest::newRow("answers with an IPP error") << Misbehaviour::IppError << QStringLiteral("the print server answered with an error (server-error-internal-error).") << 0 << 1000;
         QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stopped << kAllowedMs << 5000;
+        QTest::newRow("answers once, then hangs up") << Misbehaviour::HangsUpBeforeTheJob << stopped << 0 << 2500;
+        QTest::newRow("answers the job: not authorized") << Misbehaviour::RefusesTheJob << notTaken << 0 << 2500;
+        QTest::newRow("answers the job: 403 Forbidden") << Misbehaviour::ForbidsTheJob << notTaken << 0 << 2500;
+        QTest::newRow("closes after each answer") << Misbehaviour::ClosesAfterAnswering << printed << 0 << 2500;
         QTest::newRow("drips a byte every 0.2 s") << Misbehaviour::DripsSlowly << silent << kAllowedMs << 5000;
         QTest::newRow("drips a byte every 20 ms") << Misbehaviour::DripsFast << silent << kAllowedMs << 5000;
         QTest::newRow("sends garbage") << Misbehaviour::Garbage << QStringLiteral("the print server gave an answer that could not be read.") << 0 << 1000;
@@ -307,19 +387,27 @@ private Q_SLOTS:
         QFETCH(int, earliestMs);
         QFETCH(int, latestMs);
         std::optional<FakePrintServer> fake;
-        if (server != Misbehaviour::UnansweredName) {
+        std::optional<SilentNameServer> nameServer;
+        if (server == Misbehaviour::UnansweredName) {
+            // here, in the copy's own network, no other run can hold the port
+            nameServer.emplace();
+            QVERIFY2(nameServer->isReady(), "could not take port 53 of 127.0.0.2");
+        } else {
             fake.emplace(server);
             QVERIFY(fake->isReady());
         }
         PrintServerNamed named(fake ? fake->name() : QByteArray(kUnansweredHost));
-        practiceAfter(7)->ABORTENDLVL();
+        practiceAfter(7, kLongPupil)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
+        const QStringList descriptorsBefore = openDescriptors();
 
         QElapsedTimer clock;
         clock.start();
         {
+            const PipeSignalWatch pipeSignals;
             const ClickWatch watch(QTest::currentDataTag(), latestMs);
             CLICK(r->PrintResults);
+            QVERIFY2(pipeSignals.count() == 0, "SIGPIPE reached the program");
         }
         const qint64 took = clock.elapsed();
 
@@ -330,12 +418,28 @@ private Q_SLOTS:
                                 .arg(earliestMs)
                                 .arg(latestMs)));
         QMessageBox* message = printFailedMessage(r);
-        QVERIFY(message);
-        QVERIFY(message->isVisible());
-        QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + reason);
+        if (reason.isEmpty()) {
+            QVERIFY2(!message, message ? qPrintable(message->text()) : "");
+        } else {
+            QVERIFY(message);
+            QVERIFY(message->isVisible());
+            QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + reason);
+        }
         QCOMPARE(r->width(), 840);
         for (Image* button : {r->SaveResults, r->PrintResults, r->ExitButton})
             QVERIFY(button->isVisible());
+        if (!fake)
+            return;
+        // one page where it printed, none where the pupil is told it did not
+        QCOMPARE(fake->jobsTaken(), reason.isEmpty() ? 1 : 0);
+        const QByteArray nameKept = startWithin(QStringLiteral("Results - ") + kLongPupil, 255);
+        QVERIFY2(nameKept.size() < 255, "the name's letters do not straddle the cut");
+        for (const QByteArray& jobName : fake->jobNames()) {
+            QVERIFY2(QString::fromUtf8(jobName).toUtf8() == jobName, "a job name that is no UTF-8");
+            QCOMPARE(jobName, nameKept);
+        }
+        // the server's end of the connection goes a moment after the program's
+        QTRY_COMPARE(openDescriptors().join(u'\n'), descriptorsBefore.join(u'\n'));
     }
 
     // A signal that comes while the page is handed over ends the program as Exit does, as soon
@@ -395,6 +499,9 @@ private:
     static constexpr int kAllowedMs = 3900;
     static constexpr const char* kInNamespace = "TENFRAME_PRINT_NAME_SERVER";
     static constexpr const char* kOnTerminal = "TENFRAME_PRINT_ON_A_TERMINAL";
+    // Longer than a job's name may be, its two-byte letters straddling the job name's 255th
+    // byte: a cut that does not go back to a character's start leaves half a letter.
+    static inline const QString kLongPupil = QString(300, u'ü');
     static constexpr const char* kSignalled = "TENFRAME_PRINT_SIGNALLED";
     // a name that only the name server can tell, which never answers
     static constexpr const char* kUnansweredHost = "printserver.invalid";
@@ -429,15 +536,15 @@ private:
         }, "could not give the copy of the test a terminal");
     }
 
-    // The machine's name servers are its own: the row runs in a copy of the test with a
-    // resolv.conf of its own, in a mount namespace of its own, which needs root.
+    // The machine's name servers are its own, and port 53 is one for all the test runs of the
+    // machine: the row runs in a copy of the test with a resolv.conf of its own, in a mount
+    // namespace of its own, and in a network of its own, whose loopback only its own silent
+    // name server listens on. Both namespaces need root.
     void runWithUnansweredNameServer(const char* row)
     {
         if (geteuid() != 0)
-            QSKIP("a name server of the test's own is put in place in a mount namespace, which "
-                  "needs root");
-        SilentNameServer nameServer;
-        QVERIFY2(nameServer.isReady(), "could not take port 53 of 127.0.0.2");
+            QSKIP("a name server of the test's own is put in place in namespaces of its own, "
+                  "which needs root");
         QTemporaryDir folder;
         const QByteArray resolvConf =
             QFile::encodeName(folder.filePath(QStringLiteral("resolv.conf")));
@@ -448,11 +555,12 @@ private:
                     + "\noptions timeout:30 attempts:1\n");
         }
         runInACopy(row, kInNamespace, [resolvConf] {
-            if (unshare(CLONE_NEWNS) != 0
+            if (unshare(CLONE_NEWNS | CLONE_NEWNET) != 0
                 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || mount(resolvConf.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
+                || mount(resolvConf.constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0
+                || !bringLoopbackUp())
                 _exit(3);
-        }, "could not put a resolv.conf of the test's own in place");
+        }, "could not give the copy a resolv.conf and a loopback of the test's own");
     }
 
     // Runs the row in a copy of the test, marked by the variable named, set up by setUp (which

@@ -25,6 +25,7 @@ wait_gone '^How To Show Numbers In Different Ways - Representing Numbers N4$'
 
 click_control "$practice" 11595 7320 1890 1320 # Stop Activity: no answer yet, so the menu
 menu=$(wait_window '^Welcome To Zorvik Quillan  - Ten Frame Edition$')
+wait_gone '^Ten Frame Practice$'
 click_control "$menu" 9480 7250 1890 1320 # Exit
 wait_program_end
 echo "lesson road: ok"

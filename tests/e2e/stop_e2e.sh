@@ -34,6 +34,7 @@ wait_gone '^Would You Like To See Your Results Before You Go\?$'
 click_control "$report" 10680 120 1890 1320 # Save Results
 saved=$(wait_window '^Results Saved$')
 click_control "$saved" 2640 4560 2325 900 # OK
+wait_gone '^Results Saved$'
 
 files=("$PROGRAM_DIR"/ZidEviviZuruDezez/Mental\ Math\ Test\ Class-\ *.txt)
 [[ -f "${files[0]}" ]] || fail "no results file for Class"
@@ -47,6 +48,8 @@ for line in $(seq 10 15); do [[ $(sed -n "${line}p" "$file") == "$blank51" ]] ||
 for line in $(seq 16 30); do [[ $(sed -n "${line}p" "$file") == "$blank50" ]] || fail "line $line"; done
 
 click_control "$report" 10680 8040 1890 1320 # Exit on the report
+# the report lies over the menu's Exit until it has gone
+wait_gone '^Here Are Your Results$'
 click_control "$menu" 9480 7250 1890 1320    # Exit on the menu
 wait_program_end
 echo "stop road: ok"
