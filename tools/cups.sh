@@ -35,10 +35,10 @@ start)
   for sub in cgi-bin daemon driver filter monitor notifier; do
     ln -s "/usr/lib/cups/$sub" "$dir/bin/$sub"
   done
-  # Copies each job as it comes, a PDF from the print dialogue of Qt, into the folder of its
+  # Copies each job as it comes, the PDF the program hands over, into the folder of its
   # device URI, the number of copies asked for first. Kept to its owner (mode 700): a server run
   # by root then runs it as root too, so that it may write into this run's folder, which only
-  # its owner may enter.
+  # its owner may write.
   cat >"$dir/bin/backend/tenframe" <<'EOF'
 #!/bin/sh
 [ $# -eq 0 ] && { echo 'direct tenframe "Unknown" "Folder of the test run"'; exit 0; }
