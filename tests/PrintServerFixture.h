@@ -234,31 +234,6 @@ enum class Misbehaviour {
     ClosesAfterAnswering, // answers with "Connection: close" and closes; takes the job on a new one
 };
 
-// The answer of a print server whose default printer is "PDF" and takes jobs.
-inline QByteArray defaultPrinterAnswer()
-{
-    QByteArray ipp("\x02\x00\x00\x00\x00\x00\x00\x01", 8); // 2.0, successful-ok, request 1
-    const auto attribute = [&](char tag, const QByteArray& name, const QByteArray& value) {
-        ipp += tag;
-        ipp += char(name.size() >> 8);
-        ipp += char(name.size() & 0xff);
-        ipp += name;
-        ipp += char(value.size() >> 8);
-        ipp += char(value.size() & 0xff);
-        ipp += value;
-    };
-    ipp += '\x01'; // operation attributes
-    attribute('\x47', "attributes-charset", "utf-8");
-    attribute('\x48', "attributes-natural-language", "en");
-    ipp += '\x04'; // printer attributes
-    attribute('\x42', "printer-name", "PDF");
-    attribute('\x45', "printer-uri-supported", "ipp://localhost/printers/PDF");
-    attribute('\x22', "printer-is-accepting-jobs", QByteArray("\x01", 1));
-    ipp += '\x03'; // end
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
-           + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
-}
-
 // One attribute of an IPP message: its value tag, name and value.
 inline QByteArray ippAttribute(char tag, const QByteArray& name, const QByteArray& value)
 {
@@ -271,23 +246,43 @@ inline QByteArray ippAttribute(char tag, const QByteArray& name, const QByteArra
     return attribute;
 }
 
-// An answer to a job with the IPP status given, and the job's number where it was taken.
-inline QByteArray jobAnswer(quint16 status)
+// An IPP answer of version 2.0 over HTTP, with the status and request number given: the
+// operation attributes every answer has, then the groups given.
+inline QByteArray ippAnswer(quint16 status, char request, const QByteArray& groups = {})
 {
     QByteArray ipp("\x02\x00", 2);
     ipp += char(status >> 8);
     ipp += char(status & 0xff);
-    ipp += QByteArray("\x00\x00\x00\x02", 4); // request 2
+    ipp += QByteArray(3, '\0') + request;
     ipp += '\x01'; // operation attributes
     ipp += ippAttribute('\x47', "attributes-charset", "utf-8");
     ipp += ippAttribute('\x48', "attributes-natural-language", "en");
-    if (status == 0) {
-        ipp += '\x02'; // job attributes
-        ipp += ippAttribute('\x21', "job-id", QByteArray("\x00\x00\x00\x07", 4));
-    }
+    ipp += groups;
     ipp += '\x03'; // end
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
            + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+}
+
+// The answer of a print server whose default printer is "PDF" and takes jobs.
+inline QByteArray defaultPrinterAnswer()
+{
+    return ippAnswer(0x0000, 1, // successful-ok
+                     QByteArray(1, '\x04') // printer attributes
+                         + ippAttribute('\x42', "printer-name", "PDF")
+                         + ippAttribute('\x45', "printer-uri-supported",
+                                        "ipp://localhost/printers/PDF")
+                         + ippAttribute('\x22', "printer-is-accepting-jobs",
+                                        QByteArray("\x01", 1)));
+}
+
+// An answer to a job with the IPP status given, and the job's number where it was taken.
+inline QByteArray jobAnswer(quint16 status)
+{
+    return ippAnswer(status, 2,
+                     status == 0 ? QByteArray(1, '\x02') // job attributes
+                                       + ippAttribute('\x21', "job-id",
+                                                      QByteArray("\x00\x00\x00\x07", 4))
+                                 : QByteArray());
 }
 
 // The value of an operation attribute of an IPP request that came over HTTP, or a null array.
@@ -317,16 +312,7 @@ inline QByteArray requestAttribute(const QByteArray& request, const QByteArray& 
 }
 
 // An answer that says only that the server failed: server-error-internal-error.
-inline QByteArray ippErrorAnswer()
-{
-    QByteArray ipp("\x02\x00\x05\x00\x00\x00\x00\x01", 8); // 2.0, the error, request 1
-    ipp += '\x01'; // operation attributes
-    ipp += ippAttribute('\x47', "attributes-charset", "utf-8");
-    ipp += ippAttribute('\x48', "attributes-natural-language", "en");
-    ipp += '\x03'; // end
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
-           + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
-}
+inline QByteArray ippErrorAnswer() { return ippAnswer(0x0500, 1); }
 
 // A print server that misbehaves in the way it is given, named by name().
 class FakePrintServer : public ServerThread
