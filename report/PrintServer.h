@@ -7,11 +7,12 @@
 #include <chrono>
 #include <functional>
 
-// Hands one page to the default printer of the print server, over one connection of the
-// program's own, within the deadline whatever the server does: two questions, which printer
-// (and its paper), then the job. page draws the document, as a PDF, on the printer's paper.
-// Returns why nothing (or perhaps nothing) was printed, in words for the pupil, or an empty
-// text when the server took the job.
+// Hands one page to the default printer, as lp would print it, through the program's print
+// helper (beside the program), and answers by the deadline whatever the print server does: a
+// helper that has not begun to send the page by then is ended, one that has is left to finish
+// it. page draws the document, as a PDF, on the printer's paper. Returns why nothing (or
+// perhaps nothing) was printed, in words for the pupil, or an empty text when the server took
+// the page.
 QString printOnDefaultPrinter(const QString& jobName,
                               const std::function<QByteArray(const QPageSize&)>& page,
                               std::chrono::steady_clock::time_point deadline);

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -28,9 +27,8 @@ namespace PrintServerFixture {
 
 using Clock = std::chrono::steady_clock;
 
-// Points the program's print server library at another server for as long as it lives, or at
-// none (a null name), where it takes this machine's. The library keeps the server's name once
-// read, until told to forget it.
+// Points the program at another print server for as long as it lives, or at none (a null
+// name), where it takes this machine's.
 class PrintServerNamed
 {
 public:
@@ -40,23 +38,12 @@ public:
             qunsetenv("CUPS_SERVER");
         else
             qputenv("CUPS_SERVER", server);
-        forget();
     }
-    ~PrintServerNamed()
-    {
-        qputenv("CUPS_SERVER", m_before);
-        forget();
-    }
+    ~PrintServerNamed() { qputenv("CUPS_SERVER", m_before); }
+    PrintServerNamed(const PrintServerNamed&) = delete;
+    PrintServerNamed& operator=(const PrintServerNamed&) = delete;
 
 private:
-    static void forget()
-    {
-        using SetServer = void (*)(const char*);
-        if (const auto setServer = reinterpret_cast<SetServer>(
-                QLibrary::resolve(QStringLiteral("cups"), 2, "cupsSetServer")))
-            setServer(nullptr);
-    }
-
     QByteArray m_before;
 };
 
@@ -101,6 +88,7 @@ protected:
                 const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
                 if (client < 0)
                     continue;
+                forgetUnread();
                 serve(client);
                 close(client);
             }
@@ -165,26 +153,64 @@ protected:
         return true;
     }
 
-    // Reads one whole HTTP request, its body included; false when the client went first.
+    // One HTTP request as it came: its head, and its body with any chunking taken off.
+    struct Request
+    {
+        QByteArray head;
+        QByteArray body;
+    };
+
+    // Reads one whole HTTP request, its body included; false when the client went first. A
+    // client that waits to be told to go on with its body is told so, where continues.
+    bool readRequest(int fd, Request& request, bool continues = true)
+    {
+        request = {};
+        if (!readUntil(fd, m_unread, "\r\n\r\n"))
+            return false;
+        const qsizetype end = m_unread.indexOf("\r\n\r\n");
+        request.head = m_unread.left(end + 4);
+        m_unread.remove(0, end + 4);
+        qsizetype length = 0;
+        bool chunked = false;
+        for (const QByteArray& line : request.head.split('\n')) {
+            const QByteArray lower = line.trimmed().toLower();
+            if (lower.startsWith("content-length:"))
+                length = lower.mid(15).trimmed().toLongLong();
+            else if (lower.startsWith("transfer-encoding:") && lower.contains("chunked"))
+                chunked = true;
+            else if (lower == "expect: 100-continue" && continues
+                     && !writeAll(fd, "HTTP/1.1 100 Continue\r\n\r\n"))
+                return false;
+        }
+        if (!chunked) {
+            while (m_unread.size() < length)
+                if (!readSome(fd, m_unread))
+                    return false;
+            request.body = m_unread.left(length);
+            m_unread.remove(0, length);
+            return true;
+        }
+        for (;;) {
+            if (!readUntil(fd, m_unread, "\r\n"))
+                return false;
+            const qsizetype sizeEnd = m_unread.indexOf("\r\n");
+            bool ok = false;
+            const qsizetype size = m_unread.left(sizeEnd).split(';').constFirst().trimmed().toLongLong(&ok, 16);
+            if (!ok)
+                return false;
+            while (m_unread.size() < sizeEnd + 2 + size + 2)
+                if (!readSome(fd, m_unread))
+                    return false;
+            request.body += m_unread.mid(sizeEnd + 2, size);
+            m_unread.remove(0, sizeEnd + 2 + size + 2);
+            if (size == 0)
+                return true;
+        }
+    }
     bool readRequest(int fd)
     {
-        QByteArray request;
+        Request request;
         return readRequest(fd, request);
-    }
-    // The same, going on from what has come of it already; request is the whole of it then.
-    bool readRequest(int fd, QByteArray& request)
-    {
-        if (!readUntil(fd, request, "\r\n\r\n"))
-            return false;
-        const qsizetype end = request.indexOf("\r\n\r\n");
-        qsizetype length = 0;
-        for (const QByteArray& line : request.left(end).split('\n'))
-            if (line.toLower().startsWith("content-length:"))
-                length = line.mid(15).trimmed().toLongLong();
-        while (request.size() < end + 4 + length)
-            if (!readSome(fd, request))
-                return false;
-        return true;
     }
     // Reads until what has come holds the given end; false when the client went first.
     bool readUntil(int fd, QByteArray& into, const char* end)
@@ -194,6 +220,8 @@ protected:
                 return false;
         return true;
     }
+    // What came of a connection past the requests read: a new connection starts afresh.
+    void forgetUnread() { m_unread.clear(); }
 
 private:
     bool readSome(int fd, QByteArray& into)
@@ -210,11 +238,13 @@ private:
 
     int m_listener = -1;
     int m_stop[2] = {-1, -1};
+    QByteArray m_unread;
     std::thread m_thread;
 };
 
-// The ways of a print server that lets the program down.
+// The ways of a print server that lets the program down, and of one that does not.
 enum class Misbehaviour {
+    None,                 // answers everything as a print server should
     Silent,               // takes the connection and never says a word
     RefusesConnections,   // nobody listens on its socket
     DropsConnecting,      // so busy that it never takes the connection
@@ -227,11 +257,22 @@ enum class Misbehaviour {
     AsksWhoPrints,        // wants a password before it answers anything
     AsksWhoPrintsTheJob,  // tells the default printer, then wants a password for the job
     AsksForEncryption,    // wants an encrypted connection, and has none to offer
+    EncryptsTheJobOnly,   // tells the default printer, then wants the job encrypted, and cannot
+    StallsEncrypting,     // wants an encrypted connection, agrees to make one, then never does
     IppError,             // answers the first question with an IPP error of its own
-    HangsUpBeforeTheJob,  // answers the first question and hangs up; hangs up on a job at once
-    RefusesTheJob,        // answers the job with an IPP error: not authorized
+    HangsUpOnTheJob,      // tells the default printer, and hangs up as the job comes
+    HangsUpOnThePage,     // makes the job, and hangs up as the page comes
+    RefusesTheJob,        // answers the job with an IPP error: not allowed
     ForbidsTheJob,        // answers the job with an HTTP error: 403 Forbidden
-    ClosesAfterAnswering, // answers with "Connection: close" and closes; takes the job on a new one
+    ClosesAfterAnswering, // answers with "Connection: close" and closes; goes on on a new one
+    HoldsThePage,         // takes the job, then keeps the page's answer until released
+};
+
+// The IPP operations a print client asks for, as the library asks them.
+enum class IppOperation : quint16 {
+    PrintJob = 0x0002,
+    CreateJob = 0x0005,
+    SendDocument = 0x0006,
 };
 
 // One attribute of an IPP message: its value tag, name and value.
@@ -248,12 +289,13 @@ inline QByteArray ippAttribute(char tag, const QByteArray& name, const QByteArra
 
 // An IPP answer of version 2.0 over HTTP, with the status and request number given: the
 // operation attributes every answer has, then the groups given.
-inline QByteArray ippAnswer(quint16 status, char request, const QByteArray& groups = {})
+inline QByteArray ippAnswer(quint16 status, quint32 request, const QByteArray& groups = {})
 {
     QByteArray ipp("\x02\x00", 2);
     ipp += char(status >> 8);
     ipp += char(status & 0xff);
-    ipp += QByteArray(3, '\0') + request;
+    for (int shift : {24, 16, 8, 0})
+        ipp += char((request >> shift) & 0xff);
     ipp += '\x01'; // operation attributes
     ipp += ippAttribute('\x47', "attributes-charset", "utf-8");
     ipp += ippAttribute('\x48', "attributes-natural-language", "en");
@@ -263,39 +305,51 @@ inline QByteArray ippAnswer(quint16 status, char request, const QByteArray& grou
            + QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
 }
 
-// The answer of a print server whose default printer is "PDF" and takes jobs.
-inline QByteArray defaultPrinterAnswer()
+// The operation an IPP request asks for, and its number, which the answer repeats.
+inline quint16 ippOperation(const QByteArray& body)
 {
-    return ippAnswer(0x0000, 1, // successful-ok
+    return body.size() >= 8 ? quint16((uchar(body[2]) << 8) | uchar(body[3])) : 0;
+}
+inline quint32 ippRequestId(const QByteArray& body)
+{
+    return body.size() >= 8 ? (quint32(uchar(body[4])) << 24) | (quint32(uchar(body[5])) << 16)
+                                  | (quint32(uchar(body[6])) << 8) | quint32(uchar(body[7]))
+                            : 0;
+}
+
+// The answer of a print server whose default printer is "PDF" and takes jobs, to a question
+// about the printer.
+inline QByteArray defaultPrinterAnswer(quint32 request)
+{
+    return ippAnswer(0x0000, request, // successful-ok
                      QByteArray(1, '\x04') // printer attributes
                          + ippAttribute('\x42', "printer-name", "PDF")
                          + ippAttribute('\x45', "printer-uri-supported",
                                         "ipp://localhost/printers/PDF")
                          + ippAttribute('\x22', "printer-is-accepting-jobs",
-                                        QByteArray("\x01", 1)));
+                                        QByteArray("\x01", 1))
+                         + ippAttribute('\x23', "printer-state", QByteArray("\x00\x00\x00\x03", 4))
+                         + ippAttribute('\x21', "printer-type", QByteArray("\x00\x00\x00\x04", 4)));
 }
 
-// An answer to a job with the IPP status given, and the job's number where it was taken.
-inline QByteArray jobAnswer(quint16 status)
+// An answer about a job with the IPP status given, and the job's number where it was taken.
+inline QByteArray jobAnswer(quint16 status, quint32 request)
 {
-    return ippAnswer(status, 2,
+    return ippAnswer(status, request,
                      status == 0 ? QByteArray(1, '\x02') // job attributes
                                        + ippAttribute('\x21', "job-id",
                                                       QByteArray("\x00\x00\x00\x07", 4))
                                  : QByteArray());
 }
 
-// The value of an operation attribute of an IPP request that came over HTTP, or a null array.
-inline QByteArray requestAttribute(const QByteArray& request, const QByteArray& name)
+// The value of an operation attribute of an IPP request's body, or a null array.
+inline QByteArray requestAttribute(const QByteArray& body, const QByteArray& name)
 {
-    const qsizetype body = request.indexOf("\r\n\r\n");
-    if (body < 0)
-        return {};
     const auto u16 = [&](qsizetype at) {
-        return at + 1 < request.size() ? (uchar(request[at]) << 8) | uchar(request[at + 1]) : -1;
+        return at + 1 < body.size() ? (uchar(body[at]) << 8) | uchar(body[at + 1]) : -1;
     };
-    for (qsizetype at = body + 4 + 8; at < request.size();) {
-        const uchar tag = uchar(request[at++]);
+    for (qsizetype at = 8; at < body.size();) {
+        const uchar tag = uchar(body[at++]);
         if (tag == 0x03)
             break;
         if (tag < 0x10) // the start of a group
@@ -304,15 +358,12 @@ inline QByteArray requestAttribute(const QByteArray& request, const QByteArray& 
         const int valueLength = u16(at + 2 + qMax(nameLength, 0));
         if (nameLength < 0 || valueLength < 0)
             break;
-        if (request.mid(at + 2, nameLength) == name)
-            return request.mid(at + 2 + nameLength + 2, valueLength);
+        if (body.mid(at + 2, nameLength) == name)
+            return body.mid(at + 2 + nameLength + 2, valueLength);
         at += 2 + nameLength + 2 + valueLength;
     }
     return {};
 }
-
-// An answer that says only that the server failed: server-error-internal-error.
-inline QByteArray ippErrorAnswer() { return ippAnswer(0x0500, 1); }
 
 // A print server that misbehaves in the way it is given, named by name().
 class FakePrintServer : public ServerThread
@@ -336,14 +387,14 @@ public:
         }
         m_name = m_folder.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
         const int listener = listenOn(m_name);
-        m_ready = m_folder.isValid() && listener >= 0;
+        m_ready = m_folder.isValid() && listener >= 0 && pipe2(m_release, O_CLOEXEC) == 0;
         if (m_ready)
             start(listener);
     }
     ~FakePrintServer() override
     {
         stop();
-        for (int fd : {m_socket, m_filler})
+        for (int fd : {m_socket, m_filler, m_release[0], m_release[1]})
             if (fd >= 0)
                 close(fd);
     }
@@ -351,78 +402,102 @@ public:
     bool isReady() const { return m_ready; }
     // What CUPS_SERVER names it by.
     QByteArray name() const { return m_name; }
-    // The jobs it answered as taken.
+    // The pages it answered as taken.
     int jobsTaken() const { return m_jobsTaken; }
-    // The job names of the jobs that came whole, whatever the answer.
+    // The job names of the jobs asked for, whatever the answer.
     QList<QByteArray> jobNames() const
     {
         const std::lock_guard lock(m_mutex);
         return m_jobNames;
     }
+    // Lets a server that holds the page answer it at last.
+    void release() { [[maybe_unused]] const ssize_t n = write(m_release[1], "x", 1); }
 
 private:
-    // The job goes to the printer's own address, the questions before it to the server's.
-    static bool isJob(const QByteArray& request) { return request.startsWith("POST /printers/"); }
-
-    // Answers each question with the default printer, and the job as its manner says.
-    void answer(int client)
+    static bool isAboutTheJob(quint16 operation)
     {
-        QByteArray request;
-        while (readRequest(client, request)) {
-            if (!isJob(request)) {
-                QByteArray printer = defaultPrinterAnswer();
-                if (m_manner == Misbehaviour::ClosesAfterAnswering)
-                    printer.insert(printer.indexOf("\r\n\r\n"), "\r\nConnection: close");
-                if (!writeAll(client, printer) || m_manner == Misbehaviour::ClosesAfterAnswering)
-                    return;
-                request.clear();
-                continue;
-            }
-            {
-                const std::lock_guard lock(m_mutex);
-                m_jobNames << requestAttribute(request, "job-name");
-            }
-            if (m_manner == Misbehaviour::ForbidsTheJob) {
-                writeAll(client, "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
-            } else if (m_manner == Misbehaviour::RefusesTheJob) {
-                writeAll(client, jobAnswer(0x0401)); // client-error-not-authorized
-            } else {
-                ++m_jobsTaken; // before the answer, which the program may have read at once
-                writeAll(client, jobAnswer(0));
-            }
-            return;
+        return operation == quint16(IppOperation::PrintJob)
+               || operation == quint16(IppOperation::CreateJob)
+               || operation == quint16(IppOperation::SendDocument);
+    }
+    static QByteArray closing(QByteArray answer)
+    {
+        answer.insert(answer.indexOf("\r\n\r\n"), "\r\nConnection: close");
+        return answer;
+    }
+    static QByteArray httpStatus(const char* status)
+    {
+        return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Length: 0\r\n\r\n";
+    }
+
+    // The answer to a request about the job, as the server's manner has it, or an empty one
+    // where the server keeps it (or hangs up: false).
+    bool answerTheJob(int client, const Request& request)
+    {
+        const quint16 operation = ippOperation(request.body);
+        const quint32 id = ippRequestId(request.body);
+        if (operation != quint16(IppOperation::SendDocument)) {
+            const std::lock_guard lock(m_mutex);
+            m_jobNames << requestAttribute(request.body, "job-name");
         }
+        switch (m_manner) {
+        case Misbehaviour::AnswersOnceThenSilent:
+            return true;
+        case Misbehaviour::HangsUpOnTheJob:
+            return false;
+        case Misbehaviour::HangsUpOnThePage:
+            if (operation == quint16(IppOperation::SendDocument))
+                return false;
+            break;
+        case Misbehaviour::ForbidsTheJob:
+            return writeAll(client, httpStatus("403 Forbidden"));
+        case Misbehaviour::RefusesTheJob:
+            return writeAll(client, jobAnswer(0x0401, id)); // client-error-forbidden
+        case Misbehaviour::AsksWhoPrintsTheJob:
+            return writeAll(client, askingWhoPrints());
+        case Misbehaviour::EncryptsTheJobOnly:
+            return writeAll(client, upgradeRequired());
+        case Misbehaviour::HoldsThePage:
+            if (operation != quint16(IppOperation::CreateJob)) {
+                std::vector<pollfd> released{{m_release[0], POLLIN, 0}};
+                if (!waitFor(released, -1))
+                    return false;
+            }
+            break;
+        default:
+            break;
+        }
+        if (operation != quint16(IppOperation::CreateJob))
+            ++m_jobsTaken; // before the answer, which the program may have read at once
+        QByteArray answer = jobAnswer(0, id);
+        return writeAll(client, m_manner == Misbehaviour::ClosesAfterAnswering ? closing(answer)
+                                                                               : answer)
+               && m_manner != Misbehaviour::ClosesAfterAnswering;
+    }
+
+    static QByteArray askingWhoPrints()
+    {
+        return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"CUPS\"\r\n"
+               "Content-Length: 0\r\n\r\n";
+    }
+    static QByteArray upgradeRequired()
+    {
+        return "HTTP/1.1 426 Upgrade Required\r\nUpgrade: TLS/1.2\r\nContent-Length: 0\r\n\r\n";
     }
 
     void serve(int client) override
     {
         switch (m_manner) {
-        case Misbehaviour::HangsUpBeforeTheJob: {
-            // Hung up on before it comes, the job is written into a connection that is gone:
-            // hung up on as it comes, it would be written whole before the hanging up.
-            QByteArray request;
-            if (readUntil(client, request, "\r\n") && !isJob(request)
-                && readRequest(client, request))
-                writeAll(client, defaultPrinterAnswer());
-            return;
-        }
-        case Misbehaviour::RefusesTheJob:
-        case Misbehaviour::ForbidsTheJob:
-        case Misbehaviour::ClosesAfterAnswering:
-            answer(client);
-            return;
         case Misbehaviour::HttpError:
             if (readRequest(client))
-                writeAll(client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"
-                                 "Connection: close\r\n\r\n");
+                writeAll(client, closing(httpStatus("500 Internal Server Error")));
             return;
-        case Misbehaviour::AnswersOnceThenSilent:
-            if (!readRequest(client) || !writeAll(client, defaultPrinterAnswer()))
-                return;
-            // takes in the job, and keeps its answer
-            while (readRequest(client)) {
-            }
+        case Misbehaviour::IppError: {
+            Request request;
+            if (readRequest(client, request))
+                writeAll(client, ippAnswer(0x0500, ippRequestId(request.body))); // internal error
             return;
+        }
         case Misbehaviour::DripsSlowly:
         case Misbehaviour::DripsFast: {
             if (!readRequest(client) || !writeAll(client, "HTTP/1.1 200 OK\r\nX-Drip: "))
@@ -437,27 +512,66 @@ private:
             }
             return;
         case Misbehaviour::AsksWhoPrints:
-        case Misbehaviour::AsksWhoPrintsTheJob:
-            for (int question = 1; readRequest(client); ++question)
-                if (!writeAll(client, question == 1 && m_manner == Misbehaviour::AsksWhoPrintsTheJob
-                                          ? defaultPrinterAnswer()
-                                          : QByteArray("HTTP/1.1 401 Unauthorized\r\n"
-                                                       "WWW-Authenticate: Basic realm=\"CUPS\"\r\n"
-                                                       "Content-Length: 0\r\n\r\n")))
-                    return;
-            return;
-        case Misbehaviour::AsksForEncryption:
-            while (readRequest(client) && writeAll(client, "HTTP/1.1 426 Upgrade Required\r\n"
-                                                           "Upgrade: TLS/1.2\r\n"
-                                                           "Content-Length: 0\r\n\r\n")) {
+            while (readRequest(client) && writeAll(client, askingWhoPrints())) {
             }
             return;
-        case Misbehaviour::IppError:
-            if (readRequest(client))
-                writeAll(client, ippErrorAnswer());
+        case Misbehaviour::AsksForEncryption:
+            while (readRequest(client) && writeAll(client, upgradeRequired())) {
+            }
             return;
+        case Misbehaviour::StallsEncrypting: {
+            // agrees to the upgrade, then never answers the handshake
+            Request request;
+            while (readRequest(client, request)) {
+                if (!request.head.toLower().contains("upgrade: tls")) {
+                    if (!writeAll(client, upgradeRequired()))
+                        return;
+                    continue;
+                }
+                if (!writeAll(client, "HTTP/1.1 101 Switching Protocols\r\nConnection: Upgrade\r\n"
+                                      "Upgrade: TLS/1.2,HTTP/1.1\r\nContent-Length: 0\r\n\r\n"))
+                    return;
+                QByteArray handshake;
+                while (readUntil(client, handshake, "never")) {
+                }
+                return;
+            }
+            return;
+        }
         default:
-            return;
+            break;
+        }
+        // Answers each question about the printer, and the job as its manner says.
+        Request request;
+        // The job's answer is kept from a server that keeps silent, and so is its going on.
+        const auto continues = [this](const Request& last) {
+            return m_manner != Misbehaviour::AnswersOnceThenSilent || !isAboutTheJob(ippOperation(last.body));
+        };
+        while (readRequest(client, request, true)) {
+            if (m_manner == Misbehaviour::EncryptsTheJobOnly
+                && request.head.toLower().contains("upgrade: tls")) {
+                if (!writeAll(client, upgradeRequired()))
+                    return;
+                continue;
+            }
+            const quint16 operation = ippOperation(request.body);
+            if (isAboutTheJob(operation)) {
+                if (!answerTheJob(client, request))
+                    return;
+                if (!continues(request)) {
+                    while (readRequest(client, request, false)) {
+                    }
+                    return;
+                }
+                continue;
+            }
+            const QByteArray printer = defaultPrinterAnswer(ippRequestId(request.body));
+            if (m_manner == Misbehaviour::ClosesAfterAnswering) {
+                writeAll(client, closing(printer));
+                return;
+            }
+            if (!writeAll(client, printer))
+                return;
         }
     }
 
@@ -485,6 +599,7 @@ private:
     QByteArray m_name;
     int m_socket = -1;
     int m_filler = -1;
+    int m_release[2] = {-1, -1};
     bool m_ready = false;
     std::atomic<int> m_jobsTaken = 0;
     mutable std::mutex m_mutex;

@@ -1,5 +1,6 @@
 #include "PrintServerFixture.h"
 #include "ReportFixture.h"
+#include "app/ProgramFolder.h"
 #include "assets/Twips.h"
 
 #include <QMessageBox>
@@ -130,6 +131,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // the print helper lies beside the program, in the build's folder
+        setProgramFolder(qEnvironmentVariable("TENFRAME_BUILD_DIR"));
         if (qEnvironmentVariableIsSet(kPrinting))
             return;
         // The test refuses jobs on its printer: never on one of the machine's.

@@ -2,11 +2,11 @@
 
 #include "PrintServerFixture.h"
 #include "app/ProgramEnd.h"
+#include "app/ProgramFolder.h"
 #include "report/PrintServer.h"
 #include "report/ReportPrinter.h"
 
 #include <QElapsedTimer>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -102,19 +102,14 @@ private:
     std::thread m_thread;
 };
 
-// The print server's library sets SIGPIPE aside for the whole program at its first connection,
-// but the program must live with a library that leaves it alone, whose writes to a server that
-// has gone away would end it. While a watch lives, SIGPIPE is at work again, and one that
-// reaches the program is counted where it would have ended it.
+// A helper that is gone before it took the page leaves the program writing into a pipe nobody
+// reads, whose SIGPIPE would end it. While a watch lives, a SIGPIPE that reaches the program is
+// counted where it would have ended it.
 class PipeSignalWatch
 {
 public:
     PipeSignalWatch()
     {
-        using Initialize = void (*)();
-        if (const auto initialize = reinterpret_cast<Initialize>(
-                QLibrary::resolve(QStringLiteral("cups"), 2, "httpInitialize")))
-            initialize();
         s_count = 0;
         struct sigaction counting = {};
         counting.sa_handler = [](int) { ++s_count; };
@@ -130,6 +125,20 @@ private:
     static inline std::atomic<int> s_count = 0; // lock-free, so a signal handler may count
     struct sigaction m_before = {};
 };
+
+// The processes the program has started that still run, or have ended and wait to be
+// collected.
+QStringList childProcesses()
+{
+    QStringList children;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile list(tasks.filePath(task + QStringLiteral("/children")));
+        if (list.open(QIODevice::ReadOnly))
+            children << QString::fromLatin1(list.readAll()).split(u' ', Qt::SkipEmptyParts);
+    }
+    return children;
+}
 
 // The longest start of text whose UTF-8 takes at most the bytes given, cut between two
 // characters.
@@ -150,9 +159,24 @@ QStringList openDescriptors()
 {
     QStringList open;
     const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-        open << fd + QStringLiteral(" -> ") + QFile::symLinkTarget(fds.filePath(fd));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        // the listing's own, gone by now
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (!target.isEmpty())
+            open << fd + QStringLiteral(" -> ") + target;
+    }
     return open;
+}
+
+// What one list of descriptors has that the other has not, each way.
+QString differences(const QStringList& now, const QStringList& before)
+{
+    QStringList opened = now, closed = before;
+    for (const QString& fd : before)
+        opened.removeOne(fd);
+    for (const QString& fd : now)
+        closed.removeOne(fd);
+    return QStringLiteral("opened: %1; closed: %2").arg(opened.join(u", "), closed.join(u", "));
 }
 
 // A new network namespace has its loopback down: the name server's questions would fail at
@@ -178,6 +202,8 @@ class ReportPrintTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // the print helper lies beside the program, in the build's folder
+    void initTestCase() { setProgramFolder(qEnvironmentVariable("TENFRAME_BUILD_DIR")); }
     void cleanup() { closeAll(); }
 
     void printLeavesOutTheButtonsAndRestoresTheWindow_data()
@@ -356,20 +382,26 @@ private Q_SLOTS:
         QTest::newRow("listens, never answers") << Misbehaviour::Silent << silent << kAllowedMs << 5000;
         QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << QStringLiteral("the print server is not running.") << 0 << 2500;
         QTest::newRow("drops the connection attempt") << Misbehaviour::DropsConnecting << silent << kAllowedMs << 5000;
-        QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << QStringLiteral("the print server answered with an error (HTTP 500).") << 0 << 1000;
+        QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << QStringLiteral("the print server answered with an error (Internal Server Error).") << 0 << 1000;
         QTest::newRow("answers with an IPP error") << Misbehaviour::IppError << QStringLiteral("the print server answered with an error (server-error-internal-error).") << 0 << 1000;
         QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stopped << kAllowedMs << 5000;
-        QTest::newRow("answers once, then hangs up") << Misbehaviour::HangsUpBeforeTheJob << stopped << 0 << 2500;
+        // before the page went: no page to come out
+        QTest::newRow("hangs up as the job comes") << Misbehaviour::HangsUpOnTheJob << notTaken << 0 << 2500;
+        // the page may have gone whole before the server went
+        QTest::newRow("hangs up as the page comes") << Misbehaviour::HangsUpOnThePage << stopped << 0 << 2500;
         QTest::newRow("answers the job: not authorized") << Misbehaviour::RefusesTheJob << notTaken << 0 << 2500;
         QTest::newRow("answers the job: 403 Forbidden") << Misbehaviour::ForbidsTheJob << notTaken << 0 << 2500;
         QTest::newRow("closes after each answer") << Misbehaviour::ClosesAfterAnswering << printed << 0 << 2500;
         QTest::newRow("drips a byte every 0.2 s") << Misbehaviour::DripsSlowly << silent << kAllowedMs << 5000;
         QTest::newRow("drips a byte every 20 ms") << Misbehaviour::DripsFast << silent << kAllowedMs << 5000;
-        QTest::newRow("sends garbage") << Misbehaviour::Garbage << QStringLiteral("the print server gave an answer that could not be read.") << 0 << 1000;
+        QTest::newRow("sends garbage") << Misbehaviour::Garbage << silent << kAllowedMs << 5000;
         // never a password prompt: only a password would do, and the pupil has none to give
         QTest::newRow("asks who is printing") << Misbehaviour::AsksWhoPrints << QStringLiteral("the print server asks who is printing, and this program cannot sign in.") << 0 << 1000;
         QTest::newRow("asks who is printing the job") << Misbehaviour::AsksWhoPrintsTheJob << QStringLiteral("the printer \"PDF\" asks who is printing, and this program cannot sign in.") << 0 << 1000;
-        QTest::newRow("asks for encryption it cannot give") << Misbehaviour::AsksForEncryption << QStringLiteral("the print server asks for an encrypted connection, and this program could not make one.") << 0 << 1000;
+        const QString encryption = QStringLiteral("the print server asks for an encrypted connection, and this program could not make one.");
+        QTest::newRow("asks for encryption it cannot give") << Misbehaviour::AsksForEncryption << encryption << 0 << 1000;
+        QTest::newRow("asks for encryption for the job alone") << Misbehaviour::EncryptsTheJobOnly << encryption << 0 << 1000;
+        QTest::newRow("never finishes the encryption it agreed to") << Misbehaviour::StallsEncrypting << silent << kAllowedMs << 5000;
         QTest::newRow("its name server never answers") << Misbehaviour::UnansweredName << silent << kAllowedMs << 5000;
     }
     void theWindowAnswersInTimeWhateverTheServerDoes()
@@ -388,6 +420,7 @@ private Q_SLOTS:
         QFETCH(int, latestMs);
         std::optional<FakePrintServer> fake;
         std::optional<SilentNameServer> nameServer;
+        const QStringList beforeTheServer = openDescriptors();
         if (server == Misbehaviour::UnansweredName) {
             // here, in the copy's own network, no other run can hold the port
             nameServer.emplace();
@@ -396,6 +429,9 @@ private Q_SLOTS:
             fake.emplace(server);
             QVERIFY(fake->isReady());
         }
+        QStringList theServers = openDescriptors();
+        for (const QString& fd : beforeTheServer)
+            theServers.removeOne(fd);
         PrintServerNamed named(fake ? fake->name() : QByteArray(kUnansweredHost));
         practiceAfter(7, kLongPupil)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
@@ -438,8 +474,76 @@ private Q_SLOTS:
             QVERIFY2(QString::fromUtf8(jobName).toUtf8() == jobName, "a job name that is no UTF-8");
             QCOMPARE(jobName, nameKept);
         }
-        // the server's end of the connection goes a moment after the program's
-        QTRY_COMPARE(openDescriptors().join(u'\n'), descriptorsBefore.join(u'\n'));
+        // A helper still sending the page ends once the server goes away; nothing of a print is
+        // left behind once its helper has ended.
+        fake.reset();
+        QTRY_VERIFY2(childProcesses().isEmpty(), qPrintable(childProcesses().join(u' ')));
+        QStringList descriptorsAfter = descriptorsBefore;
+        for (const QString& fd : theServers)
+            descriptorsAfter.removeOne(fd);
+        QTRY_VERIFY2(openDescriptors() == descriptorsAfter,
+                     qPrintable(differences(openDescriptors(), descriptorsAfter)));
+    }
+
+    // Printing needs the print helper beside the program, and the print system's library that
+    // the helper is linked to: without them the pupil is told, and the report is still there.
+    void withoutItsHelperThePupilIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("helper"); // a shell script standing in for it; none: missing
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no helper beside the program") << QByteArray() << "its print helper \"tenframe-print\" is missing beside the program, or could not be started.";
+        // as the system's loader ends a program whose library is missing
+        QTest::newRow("no print system library") << QByteArray("echo 'tenframe-print: error while loading shared libraries: libcups.so.2' >&2; exit 127") << "the print system's library (libcups) is not installed.";
+        QTest::newRow("a helper that ends at once") << QByteArray("kill -KILL $$") << "its print helper stopped before the page was handed over.";
+        QTest::newRow("a helper that cannot be run") << QByteArray("#!/nonexistent/shell") << "its print helper \"tenframe-print\" is missing beside the program, or could not be started.";
+    }
+    void withoutItsHelperThePupilIsTold()
+    {
+        QFETCH(QByteArray, helper);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        if (!helper.isNull()) {
+            QFile script(folder.filePath(QStringLiteral("tenframe-print")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(helper.startsWith("#!") ? helper + '\n' : "#!/bin/sh\n" + helper + '\n');
+            script.close();
+            QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        }
+        setProgramFolder(folder.path());
+        const auto helperBack = qScopeGuard([] { setProgramFolder(qEnvironmentVariable("TENFRAME_BUILD_DIR")); });
+        practiceAfter(3)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        CLICK(r->PrintResults);
+        QMessageBox* message = printFailedMessage(r);
+        QVERIFY(message);
+        QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + reason);
+        QCOMPARE(r->width(), 840);
+        QVERIFY(r->PrintResults->isVisible());
+        QVERIFY(childProcesses().isEmpty());
+    }
+
+    // Fifty pages, each on a click of its own, leave the program as they found it: no helper
+    // still there, no descriptor, no thread.
+    void manyPrintsLeaveNothingBehind()
+    {
+        FakePrintServer fake(Misbehaviour::None);
+        QVERIFY(fake.isReady());
+        PrintServerNamed named(fake.name());
+        practiceAfter(3)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        CLICK(r->PrintResults); // the first print sets up what every print shares
+        QVERIFY(!printFailedMessage(r));
+        const QStringList descriptors = openDescriptors();
+        const qsizetype threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        for (int print = 2; print <= 50; ++print) {
+            CLICK(r->PrintResults);
+            QMessageBox* message = printFailedMessage(r);
+            QVERIFY2(!message, message ? qPrintable(message->text()) : "");
+        }
+        QCOMPARE(fake.jobsTaken(), 50);
+        QTRY_VERIFY2(childProcesses().isEmpty(), qPrintable(childProcesses().join(u' ')));
+        QTRY_VERIFY2(openDescriptors() == descriptors, qPrintable(differences(openDescriptors(), descriptors)));
+        QCOMPARE(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), threads);
     }
 
     // A signal that comes while the page is handed over ends the program as Exit does, as soon

@@ -1,0 +1,193 @@
+// The program's print helper: prints the page it is handed where lp would print it, by letting
+// the print system's own library choose the printer, its instance and its saved options, and
+// talk to the print server, on one connection to the server the library names. It runs as a process of its own, so that the program can end it at
+// its deadline wherever the library is waiting. What it reaches, and the library's verdict
+// where it stops, it tells on its standard output (PrintHelperProtocol.h).
+
+#include "report/PrintHelperProtocol.h"
+
+#include <cups/cups.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+using namespace PrintHelperProtocol;
+
+// The library's words in the user's language, where it has them; absent from a library that
+// does not give them out, where its own English is compared.
+extern "C" const char* _cupsLangString(cups_lang_t* language, const char* message)
+    __attribute__((weak));
+
+static_assert(int(PrintStatus::NotAuthenticated) == IPP_STATUS_ERROR_NOT_AUTHENTICATED
+              && int(PrintStatus::NotAuthorized) == IPP_STATUS_ERROR_NOT_AUTHORIZED
+              && int(PrintStatus::NotFound) == IPP_STATUS_ERROR_NOT_FOUND
+              && int(PrintStatus::NotAcceptingJobs) == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS
+              && int(PrintStatus::AuthenticationCanceled)
+                     == IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED
+              && int(PrintStatus::Pki) == IPP_STATUS_ERROR_CUPS_PKI
+              && int(PrintStatus::UpgradeRequired) == IPP_STATUS_ERROR_CUPS_UPGRADE_REQUIRED);
+
+namespace {
+
+void tell(const char* word, const std::string& detail = {})
+{
+    std::printf("%s%s%s\n", word, detail.empty() ? "" : " ", detail.c_str());
+    std::fflush(stdout);
+}
+
+// The library's verdict on the last thing it did, with what the server said over HTTP, on one
+// line.
+void tellFailure(http_t* http)
+{
+    std::string words = cupsLastErrorString() ? cupsLastErrorString() : "";
+    for (char& c : words)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    tell(kFailed, std::to_string(int(cupsLastError())) + ' ' + std::to_string(int(httpGetStatus(http)))
+                      + ' ' + words);
+}
+
+// The library would ask the terminal for a password where a server wants one: nobody is there
+// to give it, and the program has none.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+bool isLibrarysMessage(const char* said, const char* message)
+{
+    if (!said)
+        return false;
+    if (std::strcmp(said, message) == 0)
+        return true;
+    return _cupsLangString && std::strcmp(said, _cupsLangString(cupsLangDefault(), message)) == 0;
+}
+
+// Where the print server is, as the library finds it; nullptr where nobody answers there, which
+// has been told. Nothing names a server and this machine has none, or the socket named is not
+// there: no print system is set up. Named, but nobody answers: it is not running.
+http_t* connectToServer()
+{
+    const std::string server = cupsServer();
+    if (http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+                                    1, 30000, nullptr))
+        return http;
+    const char* named = std::getenv("CUPS_SERVER");
+    const bool nothingNamed = server == "localhost" && (!named || !*named);
+    const bool socketMissing = server.starts_with('/') && access(server.c_str(), F_OK) != 0;
+    tell(nothingNamed || socketMissing ? kNoServer : kNotRunning);
+    return nullptr;
+}
+
+// The library finds no default printer where the server failed to say which it is, too: the
+// server's default is asked for once more, so that its error is told as its own.
+void tellWhyNoDefault(http_t* http)
+{
+    if (!cupsGetDefault2(http) && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE
+        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+        tellFailure(http);
+    else
+        tell(kNoDefault);
+}
+
+// A media as users save it ("A5", "Letter", "iso_a5_148x210mm") or a printer names it, by the
+// name that tells its size.
+std::string paperNamed(const char* media)
+{
+    if (!media || !*media)
+        return {};
+    const std::string first = std::string(media).substr(0, std::string(media).find(','));
+    pwg_media_t* paper = pwgMediaForPWG(first.c_str());
+    if (!paper)
+        paper = pwgMediaForLegacy(first.c_str());
+    if (!paper)
+        paper = pwgMediaForPPD(first.c_str());
+    return paper && paper->pwg ? paper->pwg : first;
+}
+
+// The page as the program hands it over: its length on a line, then its bytes. Anything less
+// (a program that went away while it wrote) is no page to print.
+bool readPage(std::string& page)
+{
+    char line[32];
+    if (!std::fgets(line, sizeof line, stdin))
+        return false;
+    char* end = nullptr;
+    const unsigned long long length = std::strtoull(line, &end, 10);
+    if (end == line || *end != '\n' || length == 0 || length > (1ULL << 30))
+        return false;
+    page.resize(length);
+    if (std::fread(page.data(), 1, page.size(), stdin) != page.size())
+        return false;
+    return std::fgetc(stdin) == EOF;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s JOB-NAME < LENGTH-AND-PDF\n", argv[0]);
+        return 2;
+    }
+    const char* jobName = argv[1];
+    // No terminal to be asked on, and no end with the program's session: a page that has begun
+    // to go is finished even if the program has ended meanwhile.
+    setsid();
+    // Reports to a program that has gone are lost, not fatal.
+    std::signal(SIGPIPE, SIG_IGN);
+    alarm(kLongestSeconds);
+    cupsSetPasswordCB2(noPassword, nullptr);
+
+    http_t* http = connectToServer();
+    if (!http)
+        return 1;
+    cups_dest_t* printer = cupsGetNamedDest(http, nullptr, nullptr);
+    if (!printer) {
+        if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
+            && isLibrarysMessage(cupsLastErrorString(), "No default destination."))
+            tellWhyNoDefault(http);
+        else
+            tellFailure(http);
+        return 1;
+    }
+
+    // The paper saved for the printer, else its own: the library gives the printer's defaults
+    // with the saved options over them.
+    const std::string paper =
+        paperNamed(cupsGetOption("media", printer->num_options, printer->options));
+    if (!paper.empty())
+        tell(kPaper, paper);
+    tell(kFound, printer->name);
+
+    std::string page;
+    if (!readPage(page))
+        return 2;
+
+    // As lp prints: the job with every option of the destination, then its one document. Once
+    // the job is asked for, the server may make it, and a job left without its page would hold
+    // up the printer: the helper is no longer ended from here on.
+    tell(kSending);
+    const int job = cupsCreateJob(http, printer->name, jobName, printer->num_options,
+                                  printer->options);
+    if (job <= 0) {
+        tellFailure(http);
+        return 1;
+    }
+    tell(kJobMade);
+    if (cupsStartDocument(http, printer->name, job, jobName, CUPS_FORMAT_PDF, 1)
+            != HTTP_STATUS_CONTINUE
+        || cupsWriteRequestData(http, page.data(), page.size()) != HTTP_STATUS_CONTINUE
+        || cupsFinishDocument(http, printer->name) > IPP_STATUS_OK_EVENTS_COMPLETE
+        // The library counts a connection that broke before the server's answer as taken.
+        || httpGetStatus(http) != HTTP_STATUS_OK) {
+        tellFailure(http);
+        return 1;
+    }
+    tell(kTaken);
+    cupsFreeDests(1, printer);
+    httpClose(http);
+    return 0;
+}
