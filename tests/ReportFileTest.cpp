@@ -1117,7 +1117,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("inTheGroup");
         QTest::addColumn<int>("earlierMode");
         QTest::addColumn<bool>("groupKept");
-        QTest::addColumn<QString>("sharedWith"); // an entry of the earlier file's access list
+        // entries of the earlier file's access list, the teacher it names first, as setfacl -m
+        // takes them
+        QTest::addColumn<QString>("sharedWith");
         QTest::addColumn<int>("failingList"); // the error that setting an access list meets
         QTest::addColumn<int>("savedMode");
         QTest::newRow("as root") << false << false << 0660 << true << "" << 0 << 0660;
@@ -1146,6 +1148,10 @@ private Q_SLOTS:
         // one teacher held back from a file everyone else may read
         QTest::newRow("held back from one teacher, a file system without access lists")
             << false << false << 0644 << true << "user:4244:---" << EOPNOTSUPP << 0600;
+        // The list lets one teacher write, but its mask lets them only read, while everyone
+        // else may write: everyone else gets no more than that teacher could do.
+        QTest::newRow("shared with one more teacher whom the mask lets only read, a full disk")
+            << false << false << 0646 << true << "user:4244:rw-,mask::r--" << ENOSPC << 0644;
     }
     void replacedFileKeepsItsGroup()
     {
@@ -1184,7 +1190,8 @@ private Q_SLOTS:
         struct stat earlier;
         QCOMPARE(stat(path.constData(), &earlier), 0);
         const QByteArray earlierAccess = accessList(path);
-        QVERIFY2(earlierAccess.contains(sharedWith.toUtf8()), earlierAccess.constData());
+        for (const QString& entry : sharedWith.split(u',', Qt::SkipEmptyParts))
+            QVERIFY2(earlierAccess.contains(entry.toUtf8()), earlierAccess.constData());
         const QList<int> earlierRights = rightsOfEveryone(path);
 
         g_rightsSteps.emplace();
