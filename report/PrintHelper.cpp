@@ -34,6 +34,16 @@ static_assert(int(PrintStatus::NotAuthenticated) == IPP_STATUS_ERROR_NOT_AUTHENT
 
 namespace {
 
+// Once the page has begun to go it is finished whatever happens to the program: a job left
+// without its page would hold up the printer. Until then, being asked to stop ends the helper.
+volatile std::sig_atomic_t g_pageGoing = 0;
+
+void stopUnlessThePageGoes(int)
+{
+    if (!g_pageGoing)
+        _exit(kStoppedExitCode);
+}
+
 void tell(const char* word, const std::string& detail = {})
 {
     std::printf("%s%s%s\n", word, detail.empty() ? "" : " ", detail.c_str());
@@ -138,6 +148,7 @@ int main(int argc, char** argv)
     setsid();
     // Reports to a program that has gone are lost, not fatal.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGTERM, stopUnlessThePageGoes);
     alarm(kLongestSeconds);
     cupsSetPasswordCB2(noPassword, nullptr);
 
@@ -167,8 +178,8 @@ int main(int argc, char** argv)
         return 2;
 
     // As lp prints: the job with every option of the destination, then its one document. Once
-    // the job is asked for, the server may make it, and a job left without its page would hold
-    // up the printer: the helper is no longer ended from here on.
+    // the job is asked for, the server may make it.
+    g_pageGoing = 1;
     tell(kSending);
     const int job = cupsCreateJob(http, printer->name, jobName, printer->num_options,
                                   printer->options);

@@ -15,7 +15,8 @@ inline constexpr char kPaper[] = "paper";
 // "found B": the printer the page goes to, which now waits for the page.
 inline constexpr char kFound[] = "found";
 // The page begins to go: the job is asked for, with the page to follow. From here on the page
-// may come out, and the helper is left to finish.
+// may come out, and the helper is left to finish: asked to stop (SIGTERM), it goes on. Before
+// it, it stops at once, with kStoppedExitCode.
 inline constexpr char kSending[] = "sending";
 // The print server made the job, and the page goes to it.
 inline constexpr char kJobMade[] = "job";
@@ -42,6 +43,8 @@ enum class PrintStatus : int {
     Pki = 0x1001,                    // no encrypted connection could be made
     UpgradeRequired = 0x1002,
 };
+
+inline constexpr int kStoppedExitCode = 3;
 
 // How long the helper goes on at most, page and all, so that a page still going when the
 // program stopped waiting can come out, and a server that never finishes taking it keeps

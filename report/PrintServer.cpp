@@ -190,6 +190,9 @@ QByteArray jobNameValue(const QString& jobName)
     return value;
 }
 
+// How long a helper asked to stop may take to end, past the deadline.
+constexpr int kStoppingMs = 200;
+
 int millisecondsLeft(Clock::time_point deadline)
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -224,10 +227,13 @@ QString printOnDefaultPrinter(const QString& jobName,
     }
 
     Report report;
-    bool handedOver = false;
-    for (;;) {
+    const auto readReports = [&] {
         while (helper->canReadLine())
             report.take(helper->readLine().chopped(1));
+    };
+    bool handedOver = false;
+    for (;;) {
+        readReports();
         if (report.stage >= Stage::Found && !handedOver) {
             handedOver = true;
             const QPageSize paper = PaperNamed(report.paper);
@@ -242,18 +248,29 @@ QString printOnDefaultPrinter(const QString& jobName,
     }
 
     if (helper->state() != QProcess::NotRunning) {
-        if (report.stage >= Stage::Sending) {
+        // what it has told by now
+        helper->waitForReadyRead(0);
+        readReports();
+        if (report.stage < Stage::Sending) {
+            // Asked to stop, a helper that has not begun to send the page ends at once; one
+            // that began just now goes on, and says so.
+            helper->terminate();
+            helper->waitForFinished(kStoppingMs);
+            readReports();
+        }
+        if (helper->state() != QProcess::NotRunning && report.stage >= Stage::Sending) {
             letFinish(helper);
             return inWords({Outcome::Stopped, report.printer});
         }
-        helper->kill();
-        helper->waitForFinished(-1);
-        delete helper;
-        return inWords({Outcome::Silent});
+        if (helper->state() != QProcess::NotRunning || helper->exitCode() == kStoppedExitCode) {
+            helper->kill();
+            helper->waitForFinished(-1);
+            delete helper;
+            return inWords({Outcome::Silent});
+        }
     }
     // what it said as it ended
-    while (helper->canReadLine())
-        report.take(helper->readLine().chopped(1));
+    readReports();
     Result result = report.ended();
     // The system's loader ends a program whose libraries are missing before it says a word.
     if (result.outcome == Outcome::HelperFailed && report.stage == Stage::Started

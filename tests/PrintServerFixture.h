@@ -637,12 +637,13 @@ private:
 };
 
 // Stands between the program and a real print server, and hands on each piece of every answer
-// of the server a given time after it came: a server far away, or a busy one.
+// of the server a given time after it came (a server far away, or a busy one); where a rate is
+// given, as slowly as a link of that many bytes a second, both ways.
 class DelayingProxy : public ServerThread
 {
 public:
-    DelayingProxy(const QByteArray& server, std::chrono::milliseconds delay)
-        : m_server(server), m_delay(delay)
+    DelayingProxy(const QByteArray& server, std::chrono::milliseconds delay, int bytesPerSecond = 0)
+        : m_server(server), m_delay(delay), m_bytesPerSecond(bytesPerSecond)
     {
         m_name = m_folder.filePath(QStringLiteral("proxy.sock")).toLocal8Bit();
         const int listener = listenOn(m_name);
@@ -669,8 +670,8 @@ private:
         close(server);
     }
 
-    // What the client says goes on at once; what the server says waits its time.
-    void relay(int client, int server)
+    // One way through the link: what came, each piece with the time it is due at the far end.
+    struct Way
     {
         struct Held
         {
@@ -678,40 +679,69 @@ private:
             QByteArray bytes;
         };
         std::deque<Held> held;
+        Clock::time_point free = Clock::now(); // when the link is done with what it carries
+
+        void carry(QByteArray bytes, std::chrono::milliseconds delay, int bytesPerSecond)
+        {
+            const Clock::time_point came = Clock::now() + delay;
+            // a slow link takes a small piece at a time
+            const qsizetype piece = bytesPerSecond > 0 ? 64 : bytes.size();
+            for (qsizetype at = 0; at < bytes.size(); at += piece) {
+                const QByteArray part = bytes.mid(at, piece);
+                Clock::time_point due = std::max(came, free);
+                if (bytesPerSecond > 0)
+                    due += std::chrono::microseconds(part.size() * 1000000LL / bytesPerSecond);
+                free = due;
+                held.push_back({due, part});
+            }
+        }
+    };
+
+    // What the client says goes to the server, and what the server says to the client, each in
+    // its time.
+    void relay(int client, int server)
+    {
+        Way toServer, toClient;
         char buffer[65536];
         bool serverOpen = true;
-        while (serverOpen || !held.empty()) {
+        while (serverOpen || !toClient.held.empty()) {
             int wait = -1;
-            if (!held.empty())
-                wait = int(std::max<long long>(
-                    0, std::chrono::ceil<std::chrono::milliseconds>(held.front().due - Clock::now())
-                           .count()));
+            for (const Way* way : {&toServer, &toClient})
+                if (!way->held.empty()) {
+                    const int due = int(std::max<long long>(
+                        0, std::chrono::ceil<std::chrono::milliseconds>(way->held.front().due - Clock::now())
+                               .count()));
+                    wait = wait < 0 ? due : std::min(wait, due);
+                }
             std::vector<pollfd> fds{{client, POLLIN, 0},
                                     {server, short(serverOpen ? POLLIN : 0), 0}};
             if (!waitFor(fds, wait) && stopping())
                 return;
             if (fds[0].revents) {
                 const ssize_t n = recv(client, buffer, sizeof buffer, 0);
-                if (n <= 0 || !writeAll(server, QByteArray(buffer, n)))
+                if (n <= 0)
                     return;
+                toServer.carry(QByteArray(buffer, n), std::chrono::milliseconds(0), m_bytesPerSecond);
             }
             if (fds[1].revents) {
                 const ssize_t n = recv(server, buffer, sizeof buffer, 0);
                 if (n <= 0)
                     serverOpen = false;
                 else
-                    held.push_back({Clock::now() + m_delay, QByteArray(buffer, n)});
+                    toClient.carry(QByteArray(buffer, n), m_delay, m_bytesPerSecond);
             }
-            while (!held.empty() && held.front().due <= Clock::now()) {
-                if (!writeAll(client, held.front().bytes))
-                    return;
-                held.pop_front();
-            }
+            for (auto [way, to] : {std::pair{&toServer, server}, std::pair{&toClient, client}})
+                while (!way->held.empty() && way->held.front().due <= Clock::now()) {
+                    if (!writeAll(to, way->held.front().bytes))
+                        return;
+                    way->held.pop_front();
+                }
         }
     }
 
     QByteArray m_server;
     std::chrono::milliseconds m_delay;
+    int m_bytesPerSecond;
     QTemporaryDir m_folder;
     QByteArray m_name;
     bool m_ready = false;

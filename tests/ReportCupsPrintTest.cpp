@@ -4,6 +4,8 @@
 #include "assets/Twips.h"
 
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,6 +14,9 @@
 #include <optional>
 
 #include <grp.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
@@ -114,6 +119,10 @@ class ReportCupsPrintTest : public QObject
 private:
     // set in the copy of the test that prints as a row of the default printer's table says
     static constexpr const char* kPrinting = "TENFRAME_PRINT_AS_SET_UP";
+    // set in the copy of the test that ends while its page is still going
+    static constexpr const char* kEnding = "TENFRAME_PRINT_AND_END";
+    // the title of the page lp prints beside the program's
+    static inline const QString kLpsPage = QStringLiteral("The page lp printed");
 
     QString m_outFolder;
     QString m_pdf;
@@ -133,7 +142,7 @@ private Q_SLOTS:
     {
         // the print helper lies beside the program, in the build's folder
         setProgramFolder(qEnvironmentVariable("TENFRAME_BUILD_DIR"));
-        if (qEnvironmentVariableIsSet(kPrinting))
+        if (qEnvironmentVariableIsSet(kPrinting) || qEnvironmentVariableIsSet(kEnding))
             return;
         // The test refuses jobs on its printer: never on one of the machine's.
         m_outFolder = qEnvironmentVariable("TENFRAME_PDF_DIR");
@@ -160,7 +169,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        if (qEnvironmentVariableIsSet(kPrinting))
+        if (qEnvironmentVariableIsSet(kPrinting) || qEnvironmentVariableIsSet(kEnding))
             return;
         for (const char* printer : {"B", "S"})
             QProcess::execute(QStringLiteral("lpadmin"), {"-x", printer});
@@ -180,9 +189,12 @@ private Q_SLOTS:
             m_mediaSet = false;
     }
 
-    // The page goes where lp would send it: to the printer the user chose (LPDEST, PRINTER,
-    // lpoptions -d, the machine's lpoptions), before the server's own default, with the options
-    // saved for it; and a printer that asks who is printing is told, without a password.
+    // The page goes where lp sends a page under the same settings: to the printer the user
+    // chose (LPDEST, PRINTER, lpoptions -d, the machine's lpoptions), before the server's own
+    // default, with the options saved for it (of its instance, where one is chosen), on the
+    // paper saved for it; and a printer that asks who is printing is told, without a password.
+    // Each row prints with lp too, in the same copy of the test, and both pages must come out
+    // alike.
     void printsWhereLpPrints_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -190,33 +202,70 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("userOptions");    // ~/.cups/lpoptions
         QTest::addColumn<QByteArray>("machineOptions"); // the lpoptions of CUPS_SERVERROOT
         QTest::addColumn<bool>("serverDefault");        // whether the server has one of its own
-        QTest::addColumn<bool>("ordinaryUser");
+        QTest::addColumn<QString>("printerMedia");      // the paper "PDF" names as its own
+        QTest::addColumn<QString>("runs");              // as root, "nobody", or "without HOME"
         QTest::addColumn<QString>("printer");           // where the page comes out, or nowhere
         QTest::addColumn<QString>("copies");
+        QTest::addColumn<QString>("pageSize");          // in points, where the row is about it
         QTest::addColumn<QString>("failure");
         const QStringList none;
-        QTest::newRow("lpoptions -d B") << none << "-d B" << QByteArray() << QByteArray() << true << false << "B" << "1" << "";
-        QTest::newRow("the machine's lpoptions") << none << "" << QByteArray() << QByteArray("Default B\n") << true << false << "B" << "1" << "";
-        QTest::newRow("the user's lpoptions over the machine's") << none << "" << QByteArray("Default B\n") << QByteArray("Default PDF\n") << true << false << "B" << "1" << "";
-        QTest::newRow("PRINTER=B") << QStringList{"PRINTER=B"} << "" << QByteArray() << QByteArray() << true << false << "B" << "1" << "";
-        QTest::newRow("LPDEST over PRINTER") << QStringList{"LPDEST=B", "PRINTER=PDF"} << "" << QByteArray("Default PDF\n") << QByteArray() << true << false << "B" << "1" << "";
-        QTest::newRow("PRINTER=lp names none") << QStringList{"PRINTER=lp"} << "" << QByteArray() << QByteArray() << true << false << "PDF" << "1" << "";
-        QTest::newRow("an instance with two copies") << none << "-p B/draft -o copies=2;-d B/draft" << QByteArray() << QByteArray() << true << false << "B" << "2" << "";
-        QTest::newRow("options saved for the server's default") << none << "-p PDF -o copies=2" << QByteArray() << QByteArray() << true << false << "PDF" << "2" << "";
-        QTest::newRow("no default on the server, the user's B") << none << "" << QByteArray("Default B\n") << QByteArray() << false << false << "B" << "1" << "";
-        QTest::newRow("no default anywhere") << none << "" << QByteArray() << QByteArray() << false << false << "" << "" << "no printer is set up.";
-        QTest::newRow("the user's default is not on the server") << none << "" << QByteArray("Default Gone\n") << QByteArray() << true << false << "" << "" << "the printer \"Gone\" chosen as the default is not on the print server.";
-        QTest::newRow("a printer that asks who is printing") << QStringList{"LPDEST=S"} << "" << QByteArray() << QByteArray() << true << true << "S" << "1" << "";
+        const QByteArray no;
+        QTest::newRow("lpoptions -d B") << none << "-d B" << no << no << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("the machine's lpoptions") << none << "" << no << QByteArray("Default B\n") << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("the user's lpoptions over the machine's") << none << "" << QByteArray("Default B\n") << QByteArray("Default PDF\n") << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("PRINTER=B") << QStringList{"PRINTER=B"} << "" << no << no << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("LPDEST over PRINTER") << QStringList{"LPDEST=B", "PRINTER=PDF"} << "" << QByteArray("Default PDF\n") << no << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("PRINTER=lp names none") << QStringList{"PRINTER=lp"} << "" << no << no << true << "" << "" << "PDF" << "1" << "" << "";
+        QTest::newRow("an instance with two copies") << none << "-p B/draft -o copies=2;-d B/draft" << no << no << true << "" << "" << "B" << "2" << "" << "";
+        QTest::newRow("options saved for the server's default") << none << "-p PDF -o copies=2" << no << no << true << "" << "" << "PDF" << "2" << "" << "";
+        QTest::newRow("no default on the server, the user's B") << none << "" << QByteArray("Default B\n") << no << false << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("no default anywhere") << none << "" << no << no << false << "" << "" << "" << "" << "" << "no printer is set up.";
+        QTest::newRow("the user's default is not on the server") << none << "" << QByteArray("Default Gone\n") << no << true << "" << "" << "" << "" << "" << "the printer chosen as the default is not on the print server.";
+        QTest::newRow("a printer that asks who is printing") << QStringList{"LPDEST=S"} << "" << no << no << true << "" << "nobody" << "S" << "1" << "" << "";
+        // lpoptions as people write it by hand
+        QTest::newRow("tabs between the words") << none << "" << QByteArray("Default\tB\tcopies=2\n") << no << true << "" << "" << "B" << "2" << "" << "";
+        QTest::newRow("two spaces between the words") << none << "" << QByteArray("Default  B\n") << no << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("a printer's name in another case") << none << "" << QByteArray("Dest pdf copies=2\n") << no << true << "" << "" << "PDF" << "2" << "" << "";
+        // the user's file, found through the account where HOME is not set
+        QTest::newRow("HOME not set") << none << "" << QByteArray("Default B copies=2\n") << no << true << "" << "without HOME" << "B" << "2" << "" << "";
+        // an instance holds its own options, and none of its printer's
+        QTest::newRow("an instance as lpoptions writes it") << none << "-p B/draft -o number-up=2;-d B/draft;-p B -o copies=3" << no << no << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("an instance with no line of its own") << none << "" << QByteArray("Default B/draft\nDest B copies=2\n") << no << true << "" << "" << "B" << "1" << "" << "";
+        // a Default line is the printer's line too, and of two lines for one printer the first
+        // counts
+        const QStringList printerB{"PRINTER=B"};
+        QTest::newRow("two lines for one printer: the first") << printerB << "" << QByteArray("Dest B copies=2\nDest B copies=3\n") << no << true << "" << "" << "B" << "2" << "" << "";
+        QTest::newRow("a Default line before a printer's line") << none << "" << QByteArray("Default B\nDest B copies=2\n") << no << true << "" << "" << "B" << "1" << "" << "";
+        QTest::newRow("the machine's options for a printer") << printerB << "" << no << QByteArray("Dest B copies=2\n") << true << "" << "" << "B" << "2" << "" << "";
+        QTest::newRow("the user's options over the machine's") << printerB << "" << QByteArray("Dest B copies=3\n") << QByteArray("Dest B copies=2\n") << true << "" << "" << "B" << "3" << "" << "";
+        // the paper saved for the printer, by the names people type, over the printer's own
+        QTest::newRow("a saved paper: A5") << none << "-p PDF -o media=A5" << no << no << true << "" << "" << "PDF" << "1" << "420 x 595" << "";
+        QTest::newRow("a saved paper: Legal") << none << "-p PDF -o media=Legal" << no << no << true << "" << "" << "PDF" << "1" << "612 x 1008" << "";
+        QTest::newRow("a saved paper over the printer's own") << none << "-p PDF -o media=A4" << no << no << true << "na_letter_8.5x11in" << "" << "PDF" << "1" << "595 x 842" << "";
+        QTest::newRow("the printer's own paper") << none << "" << no << no << true << "na_letter_8.5x11in" << "" << "PDF" << "1" << "612 x 792" << "";
     }
     void printsWhereLpPrints()
     {
         if (qEnvironmentVariableIsSet(kPrinting)) {
-            // the copy of the test, set up as the row says: prints, and tells what it was told
+            // the copy of the test, set up as the row says: prints, tells what it was told, and
+            // prints a page of its own with lp
             practiceAfter(7)->ABORTENDLVL();
             MarkTenFrame* r = findWindow<MarkTenFrame>();
             CLICK(r->PrintResults);
             auto* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
             std::printf("told: %s\n", failed ? qPrintable(failed->text()) : "");
+            QTemporaryDir folder;
+            const QString page = folder.filePath(QStringLiteral("lp.pdf"));
+            {
+                QPdfWriter writer(page);
+                writer.setTitle(kLpsPage);
+                QPainter painter(&writer);
+                painter.drawText(QPoint(100, 100), kLpsPage);
+            }
+            QProcess lp;
+            lp.setProcessChannelMode(QProcess::ForwardedChannels);
+            lp.start(QStringLiteral("lp"), {QStringLiteral("-t"), kLpsPage, page});
+            std::printf("lp: %d\n", lp.waitForFinished(30000) ? lp.exitCode() : -1);
             std::fflush(stdout);
             return;
         }
@@ -225,10 +274,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, userOptions);
         QFETCH(QByteArray, machineOptions);
         QFETCH(bool, serverDefault);
-        QFETCH(bool, ordinaryUser);
+        QFETCH(QString, printerMedia);
+        QFETCH(QString, runs);
         QFETCH(QString, printer);
         QFETCH(QString, copies);
+        QFETCH(QString, pageSize);
         QFETCH(QString, failure);
+        const bool asNobody = runs == QLatin1String("nobody");
+        const bool withoutHome = runs == QLatin1String("without HOME");
+        if ((asNobody || withoutHome) && geteuid() != 0)
+            QSKIP("the row runs as another user, or in a mount namespace of its own: it needs root");
 
         if (!serverDefault) {
             // a printer made the default and taken away leaves the server without one
@@ -237,6 +292,12 @@ private Q_SLOTS:
             for (const QStringList& args : {QStringList{"-p", "Gone", "-v", "tenframe:" + gone, "-E"},
                                             QStringList{"-d", "Gone"}, QStringList{"-x", "Gone"}})
                 QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"), args), 0);
+        }
+        if (!printerMedia.isEmpty()) {
+            m_mediaSet = true;
+            QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"),
+                                       {"-p", kPrinter, "-o", "media-default=" + printerMedia}),
+                     0);
         }
         QTemporaryDir settings;
         QVERIFY(QDir(settings.path()).mkpath(QStringLiteral("home/.cups")));
@@ -247,8 +308,9 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text);
         }
+        const QString home = settings.filePath(QStringLiteral("home"));
         QProcessEnvironment set = QProcessEnvironment::systemEnvironment();
-        set.insert(QStringLiteral("HOME"), settings.filePath(QStringLiteral("home")));
+        set.insert(QStringLiteral("HOME"), home);
         set.insert(QStringLiteral("CUPS_SERVERROOT"), settings.filePath(QStringLiteral("etc")));
         for (const QString& variable : environment)
             set.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
@@ -261,7 +323,7 @@ private Q_SLOTS:
             QCOMPARE(saving.exitCode(), 0);
         }
         // lp's own idea of the default printer, with the same settings
-        if (!ordinaryUser) {
+        if (runs.isEmpty()) {
             QProcess lpstat;
             lpstat.setProcessEnvironment(set);
             lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
@@ -280,8 +342,7 @@ private Q_SLOTS:
 
         QProcess copy;
         set.insert(QString::fromLatin1(kPrinting), QStringLiteral("1"));
-        const bool switchUser = ordinaryUser && geteuid() == 0;
-        if (switchUser) {
+        if (asNobody) {
             // a runtime folder of its own, which Qt would otherwise make in the temporary folder
             const QString runtime = settings.filePath(QStringLiteral("runtime"));
             QVERIFY(QDir().mkdir(runtime));
@@ -291,67 +352,112 @@ private Q_SLOTS:
                                                                | QFile::ExeOwner | QFile::ExeGroup
                                                                | QFile::ExeOther));
             set.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        }
-        copy.setProcessEnvironment(set);
-        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        if (switchUser)
             copy.setChildProcessModifier([] {
                 // nobody: over the server's socket, that is who is printing
                 if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
                     _exit(3);
             });
+        }
+        if (withoutHome) {
+            set.remove(QStringLiteral("HOME"));
+            // the account's own home, as the system knows it, is the row's
+            const QByteArray accountHome = getpwuid(geteuid())->pw_dir;
+            const QByteArray rowHome = QFile::encodeName(home);
+            copy.setChildProcessModifier([accountHome, rowHome] {
+                if (unshare(CLONE_NEWNS) != 0
+                    || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                    || mount(rowHome.constData(), accountHome.constData(), nullptr, MS_BIND, nullptr) != 0)
+                    _exit(3);
+            });
+        }
+        copy.setProcessEnvironment(set);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("printsWhereLpPrints:") + QTest::currentDataTag()});
         QVERIFY(copy.waitForFinished(60000));
         const QByteArray output = copy.readAllStandardOutput();
+        QVERIFY2(copy.exitCode() != 3, "could not set up the copy of the test as the row says");
         QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
-        const qsizetype told = output.indexOf("told: ");
-        QVERIFY2(told >= 0, output.constData());
-        const QString message = QString::fromUtf8(output.mid(told + 6).split('\n').constFirst());
-        QCOMPARE(message, failure.isEmpty() ? QString()
-                                            : QStringLiteral("The results could not be printed: ") + failure);
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("^told: (.*)$"), QRegularExpression::MultilineOption)
+                .match(QString::fromUtf8(output));
+        const QRegularExpressionMatch lpSaid =
+            QRegularExpression(QStringLiteral("^lp: (-?\\d+)$"), QRegularExpression::MultilineOption)
+                .match(QString::fromUtf8(output));
+        QVERIFY2(told.hasMatch() && lpSaid.hasMatch(), output.constData());
+        QCOMPARE(told.captured(1), failure.isEmpty() ? QString()
+                                                     : QStringLiteral("The results could not be printed: ") + failure);
+        // lp printed where the program printed, or failed where it failed
+        QCOMPARE(lpSaid.captured(1) == QLatin1String("0"), !printer.isEmpty());
 
         // every job the server took is done before the folders are looked at
         QVERIFY(QTest::qWaitFor([] { return run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty(); }, 60000));
+        QStringList medias;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             const QStringList now = pdfFiles(folderOf(it.key()));
-            QCOMPARE(now.size(), it.value().size() + (it.key() == printer ? 1 : 0));
-            if (it.key() != printer)
-                continue;
+            // the program's page, and lp's
+            QCOMPARE(now.size(), it.value().size() + (it.key() == printer ? 2 : 0));
             for (const QString& pdf : now) {
                 if (it.value().contains(pdf))
                     continue;
-                QFile asked(folderOf(printer) + u'/' + QFileInfo(pdf).completeBaseName() + QStringLiteral(".copies"));
+                const QString stem = folderOf(printer) + u'/' + QFileInfo(pdf).completeBaseName();
+                QFile asked(stem + QStringLiteral(".copies"));
                 QVERIFY(asked.open(QIODevice::ReadOnly));
                 QCOMPARE(QString::fromLatin1(asked.readAll().trimmed()), copies);
-                QFile::remove(asked.fileName());
-                QFile::remove(folderOf(printer) + u'/' + pdf);
+                QFile options(stem + QStringLiteral(".options"));
+                QVERIFY(options.open(QIODevice::ReadOnly));
+                const QRegularExpressionMatch media =
+                    QRegularExpression(QStringLiteral("(?:^| )media=(\\S+)")).match(QString::fromLatin1(options.readAll()));
+                medias << media.captured(1);
+                const QString info = run(QStringLiteral("pdfinfo"), {folderOf(printer) + u'/' + pdf});
+                if (!info.contains(kLpsPage) && !pageSize.isEmpty()) {
+                    const QRegularExpressionMatch size = QRegularExpression(
+                        QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                        QRegularExpression::MultilineOption).match(info);
+                    QVERIFY2(size.hasMatch(), qPrintable(info));
+                    QCOMPARE(QStringLiteral("%1 x %2").arg(qRound(size.captured(1).toDouble()))
+                                 .arg(qRound(size.captured(2).toDouble())),
+                             pageSize);
+                }
+                for (const QString& file : {asked.fileName(), options.fileName(), stem + QStringLiteral(".pdf")})
+                    QFile::remove(file);
             }
         }
+        // the paper asked for of the printer is lp's
+        if (!medias.isEmpty())
+            QCOMPARE(medias.first(), medias.last());
     }
 
     // Straight to the print server, or through a slow link to it: one page, the report as it
-    // looks, and the window answers again within five seconds.
+    // looks, and the window answers again within five seconds. Through a link so slow that the
+    // page is still going then, the pupil is told that it may still come out, and it does; where
+    // not even the job could be asked for in time, that the server does not answer, and nothing
+    // comes out.
     void printedPageIsTheReportWithoutItsButtons_data()
     {
-        QTest::addColumn<int>("delayMs");
-        QTest::addColumn<int>("earliestMs");
+        QTest::addColumn<int>("delayMs");        // how long the link holds each answer back
+        QTest::addColumn<int>("bytesPerSecond"); // how fast it goes, where it is slow
+        QTest::addColumn<QString>("outcome");    // "printed", "perhaps late", or "not answered"
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("media"); // the printer's own paper, where it names one
         QTest::addColumn<QString>("pageSize"); // as pdfinfo gives it, in points
         const QString pupil = pupilName();
         const QString a4 = QStringLiteral("595 x 842");
-        QTest::newRow("straight to the server") << 0 << 0 << pupil << "" << a4;
-        // two questions, each answer a second late
-        QTest::newRow("each answer a second late") << 1000 << 2000 << pupil << "" << a4;
+        QTest::newRow("straight to the server") << 0 << 0 << "printed" << pupil << "" << a4;
+        // a busy server, a school's wireless network
+        QTest::newRow("each answer 0.15 s late") << 150 << 0 << "printed" << pupil << "" << a4;
+        QTest::newRow("each answer 0.5 s late") << 500 << 0 << "perhaps late" << pupil << "" << a4;
+        QTest::newRow("a link of 2 KB/s") << 0 << 2048 << "perhaps late" << pupil << "" << a4;
+        QTest::newRow("each answer 5 s late") << 5000 << 0 << "not answered" << pupil << "" << a4;
         // longer than the name of a print job may be
-        QTest::newRow("a long name") << 0 << 0 << pupil + QString(20000, u'ü') << "" << a4;
-        QTest::newRow("the printer's own paper") << 0 << 0 << pupil << "na_letter_8.5x11in" << "612 x 792";
+        QTest::newRow("a long name") << 0 << 0 << "printed" << pupil + QString(20000, u'ü') << "" << a4;
+        QTest::newRow("the printer's own paper") << 0 << 0 << "printed" << pupil << "na_letter_8.5x11in" << "612 x 792";
     }
     void printedPageIsTheReportWithoutItsButtons()
     {
         QFETCH(int, delayMs);
-        QFETCH(int, earliestMs);
+        QFETCH(int, bytesPerSecond);
+        QFETCH(QString, outcome);
         QFETCH(QString, name);
         QFETCH(QString, media);
         QFETCH(QString, pageSize);
@@ -363,8 +469,8 @@ private Q_SLOTS:
         }
         std::optional<DelayingProxy> proxy;
         std::optional<PrintServerNamed> named;
-        if (delayMs > 0) {
-            proxy.emplace(qgetenv("CUPS_SERVER"), std::chrono::milliseconds(delayMs));
+        if (delayMs > 0 || bytesPerSecond > 0) {
+            proxy.emplace(qgetenv("CUPS_SERVER"), std::chrono::milliseconds(delayMs), bytesPerSecond);
             QVERIFY(proxy->isReady());
             named.emplace(proxy->name());
         }
@@ -379,11 +485,28 @@ private Q_SLOTS:
         CLICK(r->PrintResults);
         const qint64 took = clock.elapsed();
         qInfo("the click came back after %lld ms", took);
-        QVERIFY2(took >= earliestMs && took < 5000, qPrintable(QString::number(took)));
+        QVERIFY2(took < 5000, qPrintable(QString::number(took)));
+        QCOMPARE(r->width(), 840);
 
         QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
-        QVERIFY2(!failed, failed ? qPrintable(failed->text()) : "");
-        QCOMPARE(r->width(), 840);
+        const QString told = failed ? failed->text() : QString();
+        if (outcome == QLatin1String("not answered")) {
+            QCOMPARE(told, QStringLiteral("The results could not be printed: the print server does "
+                                          "not answer."));
+            QVERIFY2(took >= 3900, qPrintable(QString::number(took)));
+            // nothing was asked of the printer: no job, and no page, now or later
+            QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty());
+            proxy.reset();
+            QCOMPARE(pdfFiles(m_outFolder), filesBefore);
+            return;
+        }
+        if (outcome == QLatin1String("perhaps late") && !told.isEmpty())
+            QCOMPARE(told, QStringLiteral("The results could not be printed: the print server "
+                                          "stopped answering in the middle of the job, so the page "
+                                          "may still come out: look at the printer before printing "
+                                          "again."));
+        else
+            QVERIFY2(told.isEmpty(), qPrintable(told));
 
         // the print server hands the job to the printer some time after Qt hands it over;
         // the file is complete once the printer's queue is empty
@@ -427,6 +550,13 @@ private Q_SLOTS:
         QVERIFY(ink.width() > 300);
         const double shape = double(ink.width()) / ink.height();
         QVERIFY2(qAbs(shape - 704.0 / 657.0) < 0.02, qPrintable(QString::number(shape)));
+        // a margin of 10 pt at least on the left, the top and the right, where any printer
+        // prints
+        const double pointsPerPixel = 72.0 / 96;
+        QVERIFY2((ink.left() + 1) * pointsPerPixel >= 10 && (ink.top() + 1) * pointsPerPixel >= 10
+                     && (page.width() - ink.right()) * pointsPerPixel >= 10,
+                 qPrintable(QStringLiteral("the report's ink from %1,%2 to %3 on a page %4 wide")
+                                .arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(page.width())));
         const QRect margin = ink.adjusted(-2, -2, 2, 2);
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
@@ -471,6 +601,65 @@ private Q_SLOTS:
                                                "at %3, %4 wide")
                                     .arg(lines[i].x()).arg(lines[i].y()).arg(want.x()).arg(want.y())));
         }
+    }
+
+    // The program may end while its page is still going over a slow link, as when the pupil
+    // closes it at once: the page comes out all the same, and its helper goes once it is done.
+    void aPageStillGoingOutlivesTheProgram()
+    {
+        if (qEnvironmentVariableIsSet(kEnding)) {
+            // the copy of the test: prints for the pupil named, tells what it was told, and ends
+            practiceAfter(7, qEnvironmentVariable(kEnding))->ABORTENDLVL();
+            MarkTenFrame* r = findWindow<MarkTenFrame>();
+            CLICK(r->PrintResults);
+            auto* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
+            std::printf("told: %s\n", failed ? qPrintable(failed->text()) : "");
+            std::fflush(stdout);
+            return;
+        }
+        DelayingProxy slowLink(qgetenv("CUPS_SERVER"), std::chrono::milliseconds(0), 2048);
+        QVERIFY(slowLink.isReady());
+        const QStringList filesBefore = pdfFiles(m_outFolder);
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kEnding), pupilName());
+        environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(slowLink.name()));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("aPageStillGoingOutlivesTheProgram")});
+        QVERIFY(copy.waitForFinished(60000));
+        const QByteArray output = copy.readAllStandardOutput();
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("told: The results could not be printed: the print server stopped "
+                                 "answering in the middle of the job, so the page may still come "
+                                 "out: look at the printer before printing again.\n"),
+                 output.constData());
+
+        auto pageOut = [&] {
+            const QStringList now = pdfFiles(m_outFolder);
+            for (const QString& f : now)
+                if (!filesBefore.contains(f))
+                    m_pdf = QDir(m_outFolder).filePath(f);
+            return !m_pdf.isEmpty()
+                   && run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty();
+        };
+        QVERIFY2(QTest::qWaitFor(pageOut, 60000), "the page did not come out");
+        QCOMPARE(pdfFiles(m_outFolder).size(), filesBefore.size() + 1);
+        const QString info = run(QStringLiteral("pdfinfo"), {m_pdf});
+        QVERIFY2(info.contains(QStringLiteral("Results - ") + pupilName()), qPrintable(info));
+        // its helper, whose name for the job is the pupil's, is gone once the page is out
+        const auto helpersLeft = [] {
+            QStringList left;
+            for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (commandLine.open(QIODevice::ReadOnly)
+                    && commandLine.readAll().contains(("Results - " + pupilName()).toUtf8()))
+                    left << pid;
+            }
+            return left;
+        };
+        QTRY_VERIFY2(helpersLeft().isEmpty(), qPrintable(helpersLeft().join(u' ')));
     }
 
     void printerThatRefusesJobsTellsThePupil()
