@@ -54,6 +54,12 @@ void tell(const char* word, const std::string& detail = {})
 // line.
 void tellFailure(http_t* http)
 {
+    // The library answers a server that wants an encrypted connection by making one, and where it
+    // cannot, tells only that the connection then failed.
+    if (httpGetEncryption(http) == HTTP_ENCRYPTION_REQUIRED && !httpIsEncrypted(http)) {
+        tell(kNoEncryption);
+        return;
+    }
     std::string words = cupsLastErrorString() ? cupsLastErrorString() : "";
     for (char& c : words)
         if (c == '\n' || c == '\r')

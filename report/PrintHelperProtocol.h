@@ -26,6 +26,8 @@ inline constexpr char kTaken[] = "taken";
 // did not go on: its status number, the last HTTP status of the connection (-1 where the
 // connection itself failed), and its words.
 inline constexpr char kFailed[] = "failed";
+// Where it failed because the server wants an encrypted connection, and none could be made.
+inline constexpr char kNoEncryption[] = "no-encryption";
 // Where no default printer was found: the server has none, none is set up here, or the one
 // named is not running.
 inline constexpr char kNoDefault[] = "no-default";

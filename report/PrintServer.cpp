@@ -90,10 +90,8 @@ QString inWords(const Result& result)
     return QStringLiteral("the printer \"%1\" did not take the page.").arg(printer);
 }
 
-// The connection's HTTP status once the connection itself has failed, and where the server
-// wants it encrypted.
+// The connection's HTTP status once the connection itself has failed.
 constexpr int kConnectionFailed = -1;
-constexpr int kUpgradeRequired = 426;
 
 // How far the helper got, in the order it gets there.
 enum class Stage { Started, Found, Sending, JobMade, Taken };
@@ -131,7 +129,8 @@ struct Report
             status = parts.value(0).toInt();
             httpStatus = parts.value(1).toInt();
             statusWords = QString::fromUtf8(parts.mid(2).join(' '));
-        } else if (word == kNoDefault || word == kNoServer || word == kNotRunning) {
+        } else if (word == kNoDefault || word == kNoServer || word == kNotRunning
+                   || word == kNoEncryption) {
             verdict = word;
         }
     }
@@ -145,11 +144,10 @@ struct Report
             return {Outcome::NoPrinter};
         if (verdict == kNotRunning)
             return {Outcome::NotRunning};
+        if (verdict == kNoEncryption)
+            return {Outcome::Encryption};
         if (verdict != kFailed)
             return {stage >= Stage::Sending ? Outcome::Stopped : Outcome::HelperFailed, printer};
-        // The server asked for an encrypted connection, and the library could not make one.
-        if (httpStatus == kUpgradeRequired)
-            return {Outcome::Encryption};
         switch (PrintStatus(status)) {
         case PrintStatus::NotAuthenticated:
         case PrintStatus::NotAuthorized:

@@ -6,6 +6,12 @@
 # settings read, and the server runs as whoever starts it, root or not.
 #   eval "$(bash tools/cups.sh start)"   prints the variables that point clients at it
 #   bash tools/cups.sh stop
+# By default the server listens on its socket alone. For a print server reached over the network:
+#   TENFRAME_CUPS_LISTEN=10.213.0.1:8631   listens there as well (an address of this machine)
+#   TENFRAME_CUPS_ENCRYPTION=Required      asks for encryption (cupsd asks no client on loopback
+#                                          or the socket, so lpadmin and lpstat here still work)
+# The server makes its own certificate at the first encrypted connection, and keeps it in the
+# folder's ssl/, never in the machine's.
 set -euo pipefail
 
 printer=PDF
@@ -30,21 +36,24 @@ start)
   dir=$(mktemp -d /tmp/tenframe-cups.XXXXXX)
   # an ordinary user may reach the socket, as a test that prints as one does, but list nothing
   chmod 711 "$dir"
-  mkdir -p "$dir"/{conf,spool/tmp,cache,state,log,printed,bin/backend,home}
+  mkdir -p "$dir"/{ssl,conf,spool/tmp,cache,state,log,printed,bin/backend,home}
+  # the server's private key among them
+  chmod 700 "$dir/ssl"
   # The machine's helper programs and filters, but backends of our own.
   for sub in cgi-bin daemon driver filter monitor notifier; do
     ln -s "/usr/lib/cups/$sub" "$dir/bin/$sub"
   done
   # Copies each job as it comes, the PDF the program hands over, into the folder of its
-  # device URI, the number of copies asked for first. Kept to its owner (mode 700): a server run
-  # by root then runs it as root too, so that it may write into this run's folder, which only
-  # its owner may write.
+  # device URI, the number of copies and the options asked for first. Kept to its owner (mode
+  # 700): a server run by root then runs it as root too, so that it may write into this run's
+  # folder, which only its owner may write.
   cat >"$dir/bin/backend/tenframe" <<'EOF'
 #!/bin/sh
 [ $# -eq 0 ] && { echo 'direct tenframe "Unknown" "Folder of the test run"'; exit 0; }
 folder=${DEVICE_URI#tenframe:}
 part="$folder/.job-$1.part"
 echo "$4" >"$part" && chmod 644 "$part" && mv "$part" "$folder/job-$1.copies" || exit 1
+printf '%s\n' "$5" >"$part" && chmod 644 "$part" && mv "$part" "$folder/job-$1.options" || exit 1
 if [ -n "${6:-}" ]; then cat "$6"; else cat; fi >"$part" || exit 1
 chmod 644 "$part" && mv "$part" "$folder/job-$1.pdf"
 EOF
@@ -61,16 +70,19 @@ AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
 Printcap $dir/state/printcap
+ServerKeychain $dir/ssl
 EOF
-  # Only the socket, nothing announced, and every client may do everything.
+  # Only the socket unless told otherwise, nothing announced, and every client may do everything.
   cat >"$dir/conf/cupsd.conf" <<EOF
 Listen $dir/cups.sock
+${TENFRAME_CUPS_LISTEN:+Listen $TENFRAME_CUPS_LISTEN}
 Browsing No
 BrowseLocalProtocols none
 WebInterface No
 LogLevel warn
 DefaultAuthType None
 <Location />
+  ${TENFRAME_CUPS_ENCRYPTION:+Encryption $TENFRAME_CUPS_ENCRYPTION}
   Order allow,deny
   Allow all
 </Location>
