@@ -241,7 +241,7 @@ private Q_SLOTS:
         // the paper saved for the printer, by the names people type, over the printer's own
         QTest::newRow("a saved paper: A5") << none << "-p PDF -o media=A5" << no << no << true << "" << "" << "PDF" << "1" << "420 x 595" << "";
         QTest::newRow("a saved paper: Legal") << none << "-p PDF -o media=Legal" << no << no << true << "" << "" << "PDF" << "1" << "612 x 1008" << "";
-        QTest::newRow("a saved paper over the printer's own") << none << "-p PDF -o media=A4" << no << no << true << "na_letter_8.5x11in" << "" << "PDF" << "1" << "595 x 842" << "";
+        QTest::newRow("a saved paper over the printer's own") << none << "-p PDF -o media=A5" << no << no << true << "na_letter_8.5x11in" << "" << "PDF" << "1" << "420 x 595" << "";
         QTest::newRow("the printer's own paper") << none << "" << no << no << true << "na_letter_8.5x11in" << "" << "PDF" << "1" << "612 x 792" << "";
     }
     void printsWhereLpPrints()
