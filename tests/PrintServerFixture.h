@@ -13,10 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include <cstring>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -605,6 +609,22 @@ private:
     mutable std::mutex m_mutex;
     QList<QByteArray> m_jobNames;
 };
+
+// A new network namespace has its loopback down: what a test serves there could not be reached.
+// Only system calls, as it runs between fork and exec.
+inline bool bringLoopbackUp()
+{
+    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    ifreq loopback{};
+    std::memcpy(loopback.ifr_name, "lo", 3);
+    bool up = ioctl(fd, SIOCGIFFLAGS, &loopback) == 0;
+    loopback.ifr_flags |= IFF_UP;
+    up = up && ioctl(fd, SIOCSIFFLAGS, &loopback) == 0;
+    close(fd);
+    return up;
+}
 
 // A name server that takes every question and never answers one, at 127.0.0.2 of the network
 // it is made in; binding its port needs root.

@@ -4,6 +4,7 @@
 // loopback for encryption. The address exists only in a network of the test's own, so the test
 // runs as a copy of itself in new network and mount namespaces, which needs root.
 
+#include "PrintServerFixture.h"
 #include "ReportFixture.h"
 #include "app/ProgramFolder.h"
 
@@ -63,14 +64,12 @@ void runScript(const QString& command, const QString& folder)
 // runs between fork and exec.
 bool setUpNetwork()
 {
+    if (!PrintServerFixture::bringLoopbackUp())
+        return false;
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    ifreq loopback{};
-    std::memcpy(loopback.ifr_name, "lo", 3);
-    bool done = ioctl(fd, SIOCGIFFLAGS, &loopback) == 0;
-    loopback.ifr_flags |= IFF_UP;
-    done = done && ioctl(fd, SIOCSIFFLAGS, &loopback) == 0;
+    bool done = true;
     // a second address of lo, by a label of its own; given by itself, lo's 127.0.0.1 would go
     ifreq second{};
     std::memcpy(second.ifr_name, "lo:print", 9);

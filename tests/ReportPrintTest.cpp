@@ -24,9 +24,7 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <net/if.h>
 #include <sched.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -177,22 +175,6 @@ QString differences(const QStringList& now, const QStringList& before)
     for (const QString& fd : now)
         closed.removeOne(fd);
     return QStringLiteral("opened: %1; closed: %2").arg(opened.join(u", "), closed.join(u", "));
-}
-
-// A new network namespace has its loopback down: the name server's questions would fail at
-// once instead of going unanswered. Only system calls, as it runs between fork and exec.
-bool bringLoopbackUp()
-{
-    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    ifreq loopback{};
-    std::memcpy(loopback.ifr_name, "lo", 3);
-    bool up = ioctl(fd, SIOCGIFFLAGS, &loopback) == 0;
-    loopback.ifr_flags |= IFF_UP;
-    up = up && ioctl(fd, SIOCSIFFLAGS, &loopback) == 0;
-    close(fd);
-    return up;
 }
 
 } // namespace
