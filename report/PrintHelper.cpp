@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -158,10 +159,14 @@ int main(int argc, char** argv)
     alarm(kLongestSeconds);
     cupsSetPasswordCB2(noPassword, nullptr);
 
-    http_t* http = connectToServer();
+    const std::unique_ptr<http_t, decltype(&httpClose)> connection(connectToServer(), httpClose);
+    http_t* http = connection.get();
     if (!http)
         return 1;
-    cups_dest_t* printer = cupsGetNamedDest(http, nullptr, nullptr);
+    const auto freeDestination = [](cups_dest_t* dest) { cupsFreeDests(1, dest); };
+    const std::unique_ptr<cups_dest_t, decltype(freeDestination)> destination(
+        cupsGetNamedDest(http, nullptr, nullptr), freeDestination);
+    const cups_dest_t* printer = destination.get();
     if (!printer) {
         if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
             && isLibrarysMessage(cupsLastErrorString(), "No default destination."))
@@ -204,7 +209,5 @@ int main(int argc, char** argv)
         return 1;
     }
     tell(kTaken);
-    cupsFreeDests(1, printer);
-    httpClose(http);
     return 0;
 }

@@ -198,13 +198,16 @@ int millisecondsLeft(Clock::time_point deadline)
 }
 
 // A helper whose page is still going when the click stops waiting finishes on its own: it is
-// collected when it ends, and never ended with the program, which would cut its page short.
-// It has no owner for that reason, and nothing deletes it while it runs.
+// collected when it ends, and never ended with the program, which would cut its page short. The
+// program keeps it to the end for that reason, in a list that nothing frees.
 void letFinish(QProcess* helper)
 {
-    QObject::connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
-    if (helper->state() == QProcess::NotRunning)
+    static auto* const stillGoing = new QList<QProcess*>;
+    stillGoing->append(helper);
+    QObject::connect(helper, &QProcess::finished, helper, [helper] {
+        stillGoing->removeOne(helper);
         helper->deleteLater();
+    });
 }
 
 } // namespace
