@@ -1,8 +1,9 @@
 // The program's print helper: prints the page it is handed where lp would print it, by letting
 // the print system's own library choose the printer, its instance and its saved options, and
-// talk to the print server, on one connection to the server the library names. It runs as a process of its own, so that the program can end it at
-// its deadline wherever the library is waiting. What it reaches, and the library's verdict
-// where it stops, it tells on its standard output (PrintHelperProtocol.h).
+// talk to the print server, on one connection to the server the library names. It runs as a
+// process of its own, so that the program can end it at its deadline wherever the library is
+// waiting. What it reaches, and the library's verdict where it stops, it tells on its standard
+// output (PrintHelperProtocol.h).
 
 #include "report/PrintHelperProtocol.h"
 
@@ -65,8 +66,8 @@ void tellFailure(http_t* http)
     for (char& c : words)
         if (c == '\n' || c == '\r')
             c = ' ';
-    tell(kFailed, std::to_string(int(cupsLastError())) + ' ' + std::to_string(int(httpGetStatus(http)))
-                      + ' ' + words);
+    tell(kFailed, std::to_string(int(cupsLastError())) + ' '
+                      + std::to_string(int(httpGetStatus(http))) + ' ' + words);
 }
 
 // The library would ask the terminal for a password where a server wants one: nobody is there
