@@ -210,6 +210,14 @@ void letFinish(QProcess* helper)
     });
 }
 
+// Ends the helper at once, and collects it.
+void endNow(QProcess* helper)
+{
+    helper->kill();
+    helper->waitForFinished(-1);
+    delete helper;
+}
+
 } // namespace
 
 QString printOnDefaultPrinter(const QString& jobName,
@@ -221,9 +229,7 @@ QString printOnDefaultPrinter(const QString& jobName,
     helper->start(ProgramFile(QString::fromLatin1(kProgram)),
                   {QString::fromUtf8(jobNameValue(jobName))});
     if (!helper->waitForStarted(std::max(millisecondsLeft(deadline), 1))) {
-        helper->kill();
-        helper->waitForFinished(-1);
-        delete helper;
+        endNow(helper);
         return inWords({Outcome::NoHelper});
     }
 
@@ -264,9 +270,7 @@ QString printOnDefaultPrinter(const QString& jobName,
             return inWords({Outcome::Stopped, report.printer});
         }
         if (helper->state() != QProcess::NotRunning || helper->exitCode() == kStoppedExitCode) {
-            helper->kill();
-            helper->waitForFinished(-1);
-            delete helper;
+            endNow(helper);
             return inWords({Outcome::Silent});
         }
     }

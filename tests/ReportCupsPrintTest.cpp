@@ -137,6 +137,18 @@ private:
         return printer == kPrinter ? m_outFolder : m_otherFolders.filePath(printer);
     }
 
+    // Whether a page printed since the printer's folder held filesBefore has come out whole:
+    // the server hands a job to the printer some time after it took it, and the file is
+    // complete once the printer's queue is empty. m_pdf is then the page's file.
+    bool newPageIsOut(const QStringList& filesBefore)
+    {
+        for (const QString& f : pdfFiles(m_outFolder))
+            if (!filesBefore.contains(f))
+                m_pdf = QDir(m_outFolder).filePath(f);
+        return !m_pdf.isEmpty() && QFileInfo(m_pdf).size() > 0
+               && run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -508,19 +520,9 @@ private Q_SLOTS:
         else
             QVERIFY2(told.isEmpty(), qPrintable(told));
 
-        // the print server hands the job to the printer some time after Qt hands it over;
-        // the file is complete once the printer's queue is empty
-        QString& pdf = m_pdf;
-        auto jobDone = [&] {
-            const QStringList now = pdfFiles(m_outFolder);
-            for (const QString& f : now)
-                if (!filesBefore.contains(f))
-                    pdf = QDir(m_outFolder).filePath(f);
-            return !pdf.isEmpty() && QFileInfo(pdf).size() > 0
-                   && run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty();
-        };
-        QVERIFY2(QTest::qWaitFor(jobDone, 60000),
+        QVERIFY2(QTest::qWaitFor([&] { return newPageIsOut(filesBefore); }, 60000),
                  qPrintable("no PDF came out in " + m_outFolder));
+        const QString& pdf = m_pdf;
         // and no second one
         QCOMPARE(pdfFiles(m_outFolder).size(), filesBefore.size() + 1);
 
@@ -636,15 +638,8 @@ private Q_SLOTS:
                                  "out: look at the printer before printing again.\n"),
                  output.constData());
 
-        auto pageOut = [&] {
-            const QStringList now = pdfFiles(m_outFolder);
-            for (const QString& f : now)
-                if (!filesBefore.contains(f))
-                    m_pdf = QDir(m_outFolder).filePath(f);
-            return !m_pdf.isEmpty()
-                   && run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty();
-        };
-        QVERIFY2(QTest::qWaitFor(pageOut, 60000), "the page did not come out");
+        QVERIFY2(QTest::qWaitFor([&] { return newPageIsOut(filesBefore); }, 60000),
+                 "the page did not come out");
         QCOMPARE(pdfFiles(m_outFolder).size(), filesBefore.size() + 1);
         const QString info = run(QStringLiteral("pdfinfo"), {m_pdf});
         QVERIFY2(info.contains(QStringLiteral("Results - ") + pupilName()), qPrintable(info));
