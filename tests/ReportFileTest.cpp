@@ -276,6 +276,7 @@ const Someone kEveryone[] = {
     {"the teacher the file is shared with", 4244, {}},
     {"a member of the saver's own group", 4246, {0, OrdinaryUser::kNobody}},
     {"anyone else", 4247, {}},
+    {"a member of a group the list names", 4249, {4248}},
 };
 
 // What each of kEveryone may do with the file at path (R_OK | W_OK), as the system decides it.
@@ -1060,6 +1061,11 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         if (!asPupil && earlierMode >= 0 && geteuid() != 0)
             QSKIP("this one is about what root may do");
+        // A file that its owner may write, kept from a pupil who is not its owner: without root
+        // the test cannot be someone else, and the file is its own, which it may replace.
+        if (asPupil && fault.isEmpty() && earlierMode >= 0 && (earlierMode & S_IWUSR) != 0
+            && geteuid() != 0)
+            QSKIP("the earlier file is made as someone other than the pupil, which needs root");
         const QString pupil = QStringLiteral("Class");
         MarkTenFrame* r = reportAfter(24, pupil);
         const QByteArray earlier("an earlier report\r\n");
@@ -1152,6 +1158,10 @@ private Q_SLOTS:
         // else may write: everyone else gets no more than that teacher could do.
         QTest::newRow("shared with one more teacher whom the mask lets only read, a full disk")
             << false << false << 0646 << true << "user:4244:rw-,mask::r--" << ENOSPC << 0644;
+        // A group the list names may do nothing with a file everyone else may read: without
+        // the list, nobody else may read it, lest that group read it as everyone else.
+        QTest::newRow("held back from a group, a full disk")
+            << false << false << 0644 << true << "group:4248:---" << ENOSPC << 0600;
     }
     void replacedFileKeepsItsGroup()
     {
