@@ -194,17 +194,24 @@ void MarkTenFrame::PrintResults_Click()
 {
     setButtonsVisible(false);
     setFixedWidth(px(PrintingClientWidth));
-    const QString failure = reportPrinter().print(
+    const PrintOutcome printed = reportPrinter().print(
         *this, QStringLiteral("Results - ") + StudentNameTXT->text());
     setButtonsVisible(true);
     setFixedWidth(px(ClientWidth));
-    if (failure.isEmpty()) {
-        closeMessage(this, QStringLiteral("PrintFailedMessage"));
-        return;
+    const QString message = QStringLiteral("PrintFailedMessage");
+    switch (printed.kind) {
+    case PrintOutcome::Kind::Printed:
+        closeMessage(this, message);
+        break;
+    case PrintOutcome::Kind::NotPrinted:
+        showMessage(this, message, QMessageBox::Warning, QStringLiteral("Not Printed"),
+                    QStringLiteral("The results could not be printed: ") + printed.words);
+        break;
+    case PrintOutcome::Kind::PerhapsPrinted:
+        showMessage(this, message, QMessageBox::Information, QStringLiteral("Look At The Printer"),
+                    printed.words);
+        break;
     }
-    showMessage(this, QStringLiteral("PrintFailedMessage"), QMessageBox::Warning,
-                QStringLiteral("Not Printed"),
-                QStringLiteral("The results could not be printed: ") + failure);
 }
 
 void MarkTenFrame::SaveResults_Click()

@@ -9,13 +9,16 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <strings.h>
 #include <unistd.h>
 
 using namespace PrintHelperProtocol;
@@ -24,6 +27,9 @@ using namespace PrintHelperProtocol;
 // does not give them out, where its own English is compared.
 extern "C" const char* _cupsLangString(cups_lang_t* language, const char* message)
     __attribute__((weak));
+// Every paper the library knows by name; absent from a library that does not give it out, where
+// a name is found only as the library's own lookups find it.
+extern "C" const pwg_media_t* _pwgMediaTable(size_t* count) __attribute__((weak));
 
 static_assert(int(PrintStatus::NotAuthenticated) == IPP_STATUS_ERROR_NOT_AUTHENTICATED
               && int(PrintStatus::NotAuthorized) == IPP_STATUS_ERROR_NOT_AUTHORIZED
@@ -83,46 +89,107 @@ bool isLibrarysMessage(const char* said, const char* message)
     return _cupsLangString && std::strcmp(said, _cupsLangString(cupsLangDefault(), message)) == 0;
 }
 
-// Where the print server is, as the library finds it; nullptr where nobody answers there, which
-// has been told. Nothing names a server and this machine has none, or the socket named is not
-// there: no print system is set up. Named, but nobody answers: it is not running.
+// Where the print server is, as the library finds it; nullptr where no connection was made,
+// which has been told. Nothing names a server and this machine has none, or the socket named is
+// not there: no print system is set up. Named by a name that no computer has here: it cannot be
+// found. Reached, but without the encryption the settings ask for: it did not make it. Named,
+// but nobody answers: it is not running.
 http_t* connectToServer()
 {
     const std::string server = cupsServer();
     if (http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
                                     1, 30000, nullptr))
         return http;
+    if (cupsLastError() == IPP_STATUS_ERROR_CUPS_PKI) {
+        tell(kNotEncrypting);
+        return nullptr;
+    }
     const char* named = std::getenv("CUPS_SERVER");
     const bool nothingNamed = server == "localhost" && (!named || !*named);
     const bool socketMissing = server.starts_with('/') && access(server.c_str(), F_OK) != 0;
-    tell(nothingNamed || socketMissing ? kNoServer : kNotRunning);
+    if (nothingNamed || socketMissing) {
+        tell(kNoServer);
+        return nullptr;
+    }
+    if (!server.starts_with('/')) {
+        if (http_addrlist_t* addresses =
+                httpAddrGetList(server.c_str(), AF_UNSPEC, std::to_string(ippPort()).c_str())) {
+            httpAddrFreeList(addresses);
+        } else {
+            tell(kNoHost, server);
+            return nullptr;
+        }
+    }
+    tell(kNotRunning);
     return nullptr;
 }
 
+// Whether the server has a printer at all; nothing where it could not say, which has been told.
+std::optional<bool> hasAPrinter(http_t* http)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const std::unique_ptr<ipp_t, decltype(&ippDelete)> answer(cupsDoRequest(http, request, "/"),
+                                                              ippDelete);
+    // a server without printers answers that it found none
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
+        return false;
+    if (!answer || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        tellFailure(http);
+        return std::nullopt;
+    }
+    return ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME) != nullptr;
+}
+
 // The library finds no default printer where the server failed to say which it is, too: the
-// server's default is asked for once more, so that its error is told as its own.
+// server's default is asked for once more, so that its error is told as its own. Where the
+// server has none, it is told whether it has printers to choose from.
 void tellWhyNoDefault(http_t* http)
 {
     if (!cupsGetDefault2(http) && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE
-        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND)
+        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
         tellFailure(http);
-    else
-        tell(kNoDefault);
+        return;
+    }
+    if (const std::optional<bool> has = hasAPrinter(http))
+        tell(*has ? kNoDefault : kNoPrinter);
 }
 
-// A media as users save it ("A5", "Letter", "iso_a5_148x210mm") or a printer names it, by the
-// name that tells its size.
+// The paper of one media name as people write it: by its PWG, legacy or PPD name
+// ("iso_a5_148x210mm", "iso-a5", "A5"), in any case, as the print server takes it ("a5",
+// "letter"); nullptr where the name is none of these.
+const pwg_media_t* paperOf(const std::string& name)
+{
+    for (const auto lookup : {pwgMediaForPWG, pwgMediaForLegacy, pwgMediaForPPD})
+        if (const pwg_media_t* paper = lookup(name.c_str()))
+            return paper;
+    std::size_t count = 0;
+    const pwg_media_t* papers = _pwgMediaTable ? _pwgMediaTable(&count) : nullptr;
+    for (std::size_t i = 0; i < count; ++i)
+        for (const char* known : {papers[i].pwg, papers[i].legacy, papers[i].ppd})
+            if (known && strcasecmp(known, name.c_str()) == 0)
+                return &papers[i];
+    return nullptr;
+}
+
+// A media as users save it ("A5", "letter", "tray-1,A5") or a printer names it, by the name that
+// tells its size: a list names its paper in any of its parts. Where no part is a paper, the
+// first part as it is.
 std::string paperNamed(const char* media)
 {
     if (!media || !*media)
         return {};
-    const std::string first = std::string(media).substr(0, std::string(media).find(','));
-    pwg_media_t* paper = pwgMediaForPWG(first.c_str());
-    if (!paper)
-        paper = pwgMediaForLegacy(first.c_str());
-    if (!paper)
-        paper = pwgMediaForPPD(first.c_str());
-    return paper && paper->pwg ? paper->pwg : first;
+    const std::string list = media;
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        const pwg_media_t* paper = paperOf(list.substr(start, end - start));
+        if (paper && paper->pwg)
+            return paper->pwg;
+        start = end + 1;
+    }
+    return list.substr(0, list.find(','));
 }
 
 // The page as the program hands it over: its length on a line, then its bytes. Anything less

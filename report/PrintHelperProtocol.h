@@ -28,10 +28,16 @@ inline constexpr char kTaken[] = "taken";
 inline constexpr char kFailed[] = "failed";
 // Where it failed because the server wants an encrypted connection, and none could be made.
 inline constexpr char kNoEncryption[] = "no-encryption";
-// Where no default printer was found: the server has none, none is set up here, or the one
-// named is not running.
+// Where the settings ask for an encrypted connection, and the server did not make one.
+inline constexpr char kNotEncrypting[] = "not-encrypting";
+// Where no default printer was found: the server has printers, but none is its default, and
+// nothing here chooses one; the server has no printer at all; none is set up here.
 inline constexpr char kNoDefault[] = "no-default";
+inline constexpr char kNoPrinter[] = "no-printer";
 inline constexpr char kNoServer[] = "no-server";
+// "no-host printserver.example": the server is named by a name that no computer has here.
+inline constexpr char kNoHost[] = "no-host";
+// The server named is there, but nobody answers.
 inline constexpr char kNotRunning[] = "not-running";
 
 // The verdicts the program tells apart: IPP's status numbers, and those of the print system's

@@ -4,6 +4,7 @@
 #include "report/LetterPaper.h"
 #include "report/PrintHelperProtocol.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -23,71 +24,121 @@ enum class Outcome {
     NoHelper,       // the print helper is not there, or does not start
     NoLibrary,      // the print helper cannot start for want of the print system's library
     HelperFailed,   // the print helper ended without a word on why
-    NoPrinter,      // no print system, or a server that says it has no default printer
+    NoPrinter,      // no print system, or a server without printers
+    NoDefault,      // a server with printers, none of them chosen as the default
+    NoHost,         // the server's name is no computer's here
     NotRunning,     // nobody answers where the print server should be
     Silent,         // nothing came back in time, so nothing was sent
+    Unreadable,     // the server closed the connection, or its answer could not be read
     ErrorAnswer,    // the server answered with an error of its own
     SignIn,         // only a password would let the page through
     Encryption,     // the server wants an encrypted connection, and none could be made
+    NotEncrypting,  // the settings want an encrypted connection, and the server made none
     NotThere,       // the default printer the user chose is not on the server
-    Stopped,        // the page was still going when the time was up
     Refuses,        // the default printer takes no jobs now
     NotTaken,       // the server answered that it did not take the job
+    // The page may still come out:
+    StillGoing,     // it was still going when the time was up
+    CutOff,         // the server closed the connection while the page went
+    HelperStopped,  // the print helper ended while the page went
 };
 
 struct Result
 {
     Outcome outcome;
     QString printer = {}; // the printer it is about, where one is known
-    QString error = {};   // the server's own word for its error
+    QString error = {};   // the server's own words for its error, or its name
 };
 
-QString inWords(const Result& result)
+// Words of the print server's own, quoted, and ended as a sentence.
+QString quotedSentence(const QString& words)
+{
+    static const QRegularExpression ended(QStringLiteral("[.!?]$"));
+    return u'"' + words + u'"' + (ended.match(words).hasMatch() ? QString() : QStringLiteral("."));
+}
+
+// Where the page may still come out, a teacher who printed again at once could get two pages.
+QString perhapsPrinted(const QString& what)
+{
+    return what + QStringLiteral(" It may still come out: look at the printer before printing "
+                                 "again.");
+}
+
+PrintOutcome inWords(const Result& result)
 {
     const QString& printer = result.printer;
+    const auto notPrinted = [](const QString& why) {
+        return PrintOutcome{PrintOutcome::Kind::NotPrinted, why};
+    };
+    const auto perhaps = [](const QString& what) {
+        return PrintOutcome{PrintOutcome::Kind::PerhapsPrinted, perhapsPrinted(what)};
+    };
     switch (result.outcome) {
     case Outcome::Printed:
         return {};
     case Outcome::NoHelper:
-        return QStringLiteral("its print helper \"%1\" is missing beside the program, or could "
-                              "not be started.")
-            .arg(QLatin1String(kProgram));
+        return notPrinted(QStringLiteral("its print helper \"%1\" is missing beside the program, "
+                                         "or could not be started.")
+                              .arg(QLatin1String(kProgram)));
     case Outcome::NoLibrary:
-        return QStringLiteral("the print system's library (libcups) is not installed.");
+        return notPrinted(QStringLiteral("the print system's library (libcups) is not installed."));
     case Outcome::HelperFailed:
-        return QStringLiteral("its print helper stopped before the page was handed over.");
+        return notPrinted(QStringLiteral("its print helper stopped before the page was handed over."));
     case Outcome::NoPrinter:
-        return QStringLiteral("no printer is set up.");
+        return notPrinted(QStringLiteral("no printer is set up."));
+    case Outcome::NoDefault:
+        return notPrinted(QStringLiteral("the print server has printers, but none of them is chosen "
+                                         "as the default printer."));
+    case Outcome::NoHost:
+        return notPrinted(
+            QStringLiteral("the print server's name \"%1\" cannot be found.").arg(result.error));
     case Outcome::NotRunning:
-        return QStringLiteral("the print server is not running.");
+        return notPrinted(QStringLiteral("the print server is not running."));
     case Outcome::Silent:
-        return QStringLiteral("the print server does not answer.");
+        return notPrinted(QStringLiteral("the print server does not answer."));
+    case Outcome::Unreadable:
+        return notPrinted(QStringLiteral("the print server closed the connection, or answered with "
+                                         "something that could not be read."));
     case Outcome::ErrorAnswer:
-        return QStringLiteral("the print server answered with an error (%1).").arg(result.error);
+        return notPrinted(
+            QStringLiteral("the print server answered with an error (%1).").arg(result.error));
     case Outcome::SignIn:
-        return printer.isEmpty()
-                   ? QStringLiteral("the print server asks who is printing, and this program "
-                                    "cannot sign in.")
-                   : QStringLiteral("the printer \"%1\" asks who is printing, and this program "
-                                    "cannot sign in.")
-                         .arg(printer);
+        return notPrinted(printer.isEmpty()
+                              ? QStringLiteral("the print server asks who is printing, and this "
+                                               "program cannot sign in.")
+                              : QStringLiteral("the printer \"%1\" asks who is printing, and this "
+                                               "program cannot sign in.")
+                                    .arg(printer));
     case Outcome::Encryption:
-        return QStringLiteral("the print server asks for an encrypted connection, and this "
-                              "program could not make one.");
+        return notPrinted(QStringLiteral("the print server asks for an encrypted connection, and "
+                                         "this program could not make one."));
+    case Outcome::NotEncrypting:
+        return notPrinted(QStringLiteral("the print settings ask for an encrypted connection, and "
+                                         "the print server did not make one."));
     case Outcome::NotThere:
-        return QStringLiteral("the printer chosen as the default is not on the print server.");
-    case Outcome::Stopped:
-        // The server may yet take the whole page: a teacher who printed again at once could get
-        // two pages.
-        return QStringLiteral("the print server stopped answering in the middle of the job, so "
-                              "the page may still come out: look at the printer before printing "
-                              "again.");
+        return notPrinted(
+            QStringLiteral("the printer chosen as the default is not on the print server."));
     case Outcome::Refuses:
-        return QStringLiteral("the printer \"%1\" does not take any print jobs now.").arg(printer);
-    case Outcome::NotTaken:
+        return notPrinted(
+            QStringLiteral("the printer \"%1\" does not take any print jobs now.").arg(printer));
+    case Outcome::NotTaken: {
+        const QString notTaken = QStringLiteral("the printer \"%1\" did not take the page").arg(printer);
+        return notPrinted(result.error.isEmpty()
+                              ? notTaken + u'.'
+                              : notTaken + QStringLiteral("; the print server said ")
+                                    + quotedSentence(result.error));
+    }
+    case Outcome::StillGoing:
+        return perhaps(QStringLiteral("The page had not all reached the print server when the "
+                                      "program stopped waiting for it."));
+    case Outcome::CutOff:
+        return perhaps(QStringLiteral("The print server closed the connection while the page went "
+                                      "to it."));
+    case Outcome::HelperStopped:
         break;
     }
-    return QStringLiteral("the printer \"%1\" did not take the page.").arg(printer);
+    return perhaps(QStringLiteral("The program's print helper stopped while the page went to the "
+                                  "print server."));
 }
 
 // The connection's HTTP status once the connection itself has failed.
@@ -96,6 +147,14 @@ constexpr int kConnectionFailed = -1;
 // How far the helper got, in the order it gets there.
 enum class Stage { Started, Found, Sending, JobMade, Taken };
 
+// The helper's words for why no printer was reached, each with what the pupil is told.
+constexpr std::pair<const char*, Outcome> kNoPrinterVerdicts[] = {
+    {kNoServer, Outcome::NoPrinter},         {kNoPrinter, Outcome::NoPrinter},
+    {kNoDefault, Outcome::NoDefault},        {kNoHost, Outcome::NoHost},
+    {kNotRunning, Outcome::NotRunning},      {kNoEncryption, Outcome::Encryption},
+    {kNotEncrypting, Outcome::NotEncrypting},
+};
+
 // What the helper told, line by line.
 struct Report
 {
@@ -103,9 +162,9 @@ struct Report
     QString printer;
     QByteArray paper;
     QByteArray verdict;    // the word of a failure
+    QString detail;        // what it named with it: a server's name, or the print system's words
     int status = 0;        // with kFailed, the print system's status,
-    int httpStatus = 0;    // the connection's (-1: the connection failed),
-    QString statusWords;   // and the print system's words for it
+    int httpStatus = 0;    // and the connection's (-1: the connection failed)
 
     void take(const QByteArray& line)
     {
@@ -128,10 +187,11 @@ struct Report
             const QList<QByteArray> parts = rest.split(' ');
             status = parts.value(0).toInt();
             httpStatus = parts.value(1).toInt();
-            statusWords = QString::fromUtf8(parts.mid(2).join(' '));
-        } else if (word == kNoDefault || word == kNoServer || word == kNotRunning
-                   || word == kNoEncryption) {
+            detail = QString::fromUtf8(parts.mid(2).join(' '));
+        } else if (std::ranges::any_of(kNoPrinterVerdicts,
+                                       [&](const auto& known) { return word == known.first; })) {
             verdict = word;
+            detail = QString::fromUtf8(rest);
         }
     }
 
@@ -140,14 +200,12 @@ struct Report
     {
         if (stage == Stage::Taken)
             return {Outcome::Printed};
-        if (verdict == kNoDefault || verdict == kNoServer)
-            return {Outcome::NoPrinter};
-        if (verdict == kNotRunning)
-            return {Outcome::NotRunning};
-        if (verdict == kNoEncryption)
-            return {Outcome::Encryption};
+        for (const auto& [word, outcome] : kNoPrinterVerdicts)
+            if (verdict == word)
+                return {outcome, {}, detail};
         if (verdict != kFailed)
-            return {stage >= Stage::Sending ? Outcome::Stopped : Outcome::HelperFailed, printer};
+            return {stage >= Stage::Sending ? Outcome::HelperStopped : Outcome::HelperFailed,
+                    printer};
         switch (PrintStatus(status)) {
         case PrintStatus::NotAuthenticated:
         case PrintStatus::NotAuthorized:
@@ -163,12 +221,15 @@ struct Report
         case PrintStatus::NotAcceptingJobs:
             return {Outcome::Refuses, printer};
         }
+        // Where the connection itself failed, the print system's words are of no answer (after
+        // a read that met the connection's end, they are "Success").
+        const bool answered = httpStatus != kConnectionFailed;
         if (stage == Stage::Started)
-            return {Outcome::ErrorAnswer, {}, statusWords};
+            return answered ? Result{Outcome::ErrorAnswer, {}, detail} : Result{Outcome::Unreadable};
         // The connection broke while the page went: the server may have it all.
-        if (stage == Stage::JobMade && httpStatus == kConnectionFailed)
-            return {Outcome::Stopped, printer};
-        return {Outcome::NotTaken, printer};
+        if (stage == Stage::JobMade && !answered)
+            return {Outcome::CutOff, printer};
+        return {Outcome::NotTaken, printer, answered ? detail : QString()};
     }
 };
 
@@ -220,14 +281,19 @@ void endNow(QProcess* helper)
 
 } // namespace
 
-QString printOnDefaultPrinter(const QString& jobName,
-                              const std::function<QByteArray(const QPageSize&)>& page,
-                              Clock::time_point deadline)
+PrintOutcome printOnDefaultPrinter(const QString& jobName,
+                                   const std::function<QByteArray(const QPageSize&)>& page,
+                                   Clock::time_point deadline)
 {
+    const QString program = ProgramFile(QString::fromLatin1(kProgram));
+    // A start that fails keeps one of its descriptors for good: a helper that is not there, or
+    // may not be run, is not started at all.
+    const QFileInfo helperFile(program);
+    if (!helperFile.isFile() || !helperFile.isExecutable())
+        return inWords({Outcome::NoHelper});
     auto* helper = new QProcess;
     helper->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    helper->start(ProgramFile(QString::fromLatin1(kProgram)),
-                  {QString::fromUtf8(jobNameValue(jobName))});
+    helper->start(program, {QString::fromUtf8(jobNameValue(jobName))});
     if (!helper->waitForStarted(std::max(millisecondsLeft(deadline), 1))) {
         endNow(helper);
         return inWords({Outcome::NoHelper});
@@ -267,7 +333,7 @@ QString printOnDefaultPrinter(const QString& jobName,
         }
         if (helper->state() != QProcess::NotRunning && report.stage >= Stage::Sending) {
             letFinish(helper);
-            return inWords({Outcome::Stopped, report.printer});
+            return inWords({Outcome::StillGoing, report.printer});
         }
         if (helper->state() != QProcess::NotRunning || helper->exitCode() == kStoppedExitCode) {
             endNow(helper);

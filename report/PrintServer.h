@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/ReportPrinter.h"
+
 #include <QByteArray>
 #include <QPageSize>
 #include <QString>
@@ -10,10 +12,9 @@
 // Hands one page to the default printer, as lp would print it, through the program's print
 // helper (beside the program), and answers by the deadline whatever the print server does: a
 // helper that has not begun to send the page by then is ended, one that has is left to finish
-// it. page draws the document, as a PDF, on the printer's paper. Returns why nothing (or
-// perhaps nothing) was printed, in words for the pupil, or an empty text when the server took
-// the page.
-QString printOnDefaultPrinter(const QString& jobName,
+// it. page draws the document, as a PDF, on the printer's paper. Printed means that the server
+// took the whole page.
+PrintOutcome printOnDefaultPrinter(const QString& jobName,
                               const std::function<QByteArray(const QPageSize&)>& page,
                               std::chrono::steady_clock::time_point deadline);
 

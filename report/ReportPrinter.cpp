@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kPrintTime(4000);
 class DefaultPrinter : public ReportPrinter
 {
 public:
-    QString print(QWidget& window, const QString& documentName) override
+    PrintOutcome print(QWidget& window, const QString& documentName) override
     {
         const auto deadline = std::chrono::steady_clock::now() + kPrintTime;
         return printOnDefaultPrinter(

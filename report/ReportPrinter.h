@@ -6,6 +6,15 @@
 
 class QWidget;
 
+// What became of a page, in words for the pupil: why it was not printed, or what happened to a
+// page that may yet come out.
+struct PrintOutcome
+{
+    enum class Kind { Printed, NotPrinted, PerhapsPrinted };
+    Kind kind = Kind::Printed;
+    QString words = {};
+};
+
 // Where the report's page goes. The program prints on the default printer; tests put their
 // own in.
 class ReportPrinter
@@ -13,9 +22,8 @@ class ReportPrinter
 public:
     virtual ~ReportPrinter() = default;
     // Prints the window's client area, as it is drawn now, on one page under the given
-    // document name. Returns why nothing was printed, in words for the pupil, or an empty
-    // text when the page went to the printer.
-    virtual QString print(QWidget& window, const QString& documentName) = 0;
+    // document name.
+    virtual PrintOutcome print(QWidget& window, const QString& documentName) = 0;
 };
 
 // The printer in use; passing nullptr puts the program's own back.

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtGlobal>
 
 #include <atomic>
@@ -10,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -50,6 +56,60 @@ public:
 private:
     QByteArray m_before;
 };
+
+// Sets variables of the environment, as a shell gives them ("CUPS_ENCRYPTION=Required"; with no
+// value, unsets one), for as long as it lives.
+class VariablesSet
+{
+public:
+    explicit VariablesSet(const QStringList& settings)
+    {
+        for (const QString& setting : settings) {
+            const QByteArray name = setting.section(u'=', 0, 0).toLocal8Bit();
+            const QByteArray value = setting.section(u'=', 1).toLocal8Bit();
+            m_before.push_back({name, qEnvironmentVariableIsSet(name.constData())
+                                          ? std::optional<QByteArray>(qgetenv(name.constData()))
+                                          : std::nullopt});
+            value.isEmpty() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+        }
+    }
+    ~VariablesSet()
+    {
+        for (auto it = m_before.rbegin(); it != m_before.rend(); ++it)
+            it->second ? qputenv(it->first.constData(), *it->second) : qunsetenv(it->first.constData());
+    }
+    VariablesSet(const VariablesSet&) = delete;
+    VariablesSet& operator=(const VariablesSet&) = delete;
+
+private:
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_before;
+};
+
+// The print helpers still at work on a page for the pupil named, whose name for the job is the
+// pupil's: their process numbers.
+inline QStringList helpersPrintingFor(const QString& pupil)
+{
+    QStringList helpers;
+    const QByteArray jobName = ("Results - " + pupil).toUtf8();
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(jobName))
+            helpers << pid;
+    }
+    return helpers;
+}
+
+// What a process has said on its standard output once it has said what is awaited, or has
+// ended, or the time given has run out.
+inline QByteArray outputUntil(QProcess& process, const QByteArray& awaited, int ms)
+{
+    QByteArray output;
+    QTest::qWaitFor([&] {
+        output += process.readAllStandardOutput();
+        return output.contains(awaited) || process.state() == QProcess::NotRunning;
+    }, ms);
+    return output + process.readAllStandardOutput();
+}
 
 // A socket that listens on a path of its own folder.
 inline int listenOn(const QByteArray& path, bool listens = true)
@@ -263,12 +323,17 @@ enum class Misbehaviour {
     AsksForEncryption,    // wants an encrypted connection, and has none to offer
     EncryptsTheJobOnly,   // tells the default printer, then wants the job encrypted, and cannot
     StallsEncrypting,     // wants an encrypted connection, agrees to make one, then never does
-    IppError,             // answers the first question with an IPP error of its own
+    IppError,             // answers every question with an IPP error of its own
+    GarbageThenHangsUp,   // sends bytes that are no answer at all, and hangs up
+    HangsUpOnTheSecond,   // says it has no default printer, and hangs up as the next question comes
+    HasNoPrinter,         // has no printer at all, so no default printer either
+    HasNoDefault,         // has a printer, but no default printer
     HangsUpOnTheJob,      // tells the default printer, and hangs up as the job comes
     HangsUpOnThePage,     // makes the job, and hangs up as the page comes
     RefusesTheJob,        // answers the job with an IPP error: not allowed
     ForbidsTheJob,        // answers the job with an HTTP error: 403 Forbidden
     ClosesAfterAnswering, // answers with "Connection: close" and closes; goes on on a new one
+    HoldsTheJob,          // keeps the answer to the job until released
     HoldsThePage,         // takes the job, then keeps the page's answer until released
 };
 
@@ -277,6 +342,8 @@ enum class IppOperation : quint16 {
     PrintJob = 0x0002,
     CreateJob = 0x0005,
     SendDocument = 0x0006,
+    GetDefault = 0x4001,  // CUPS-Get-Default
+    GetPrinters = 0x4002, // CUPS-Get-Printers
 };
 
 // One attribute of an IPP message: its value tag, name and value.
@@ -414,7 +481,9 @@ public:
         const std::lock_guard lock(m_mutex);
         return m_jobNames;
     }
-    // Lets a server that holds the page answer it at last.
+    // Whether a server that holds an answer holds it now.
+    bool isHolding() const { return m_holding; }
+    // Lets a server that holds an answer give it at last.
     void release() { [[maybe_unused]] const ssize_t n = write(m_release[1], "x", 1); }
 
 private:
@@ -461,10 +530,15 @@ private:
             return writeAll(client, askingWhoPrints());
         case Misbehaviour::EncryptsTheJobOnly:
             return writeAll(client, upgradeRequired());
+        case Misbehaviour::HoldsTheJob:
         case Misbehaviour::HoldsThePage:
-            if (operation != quint16(IppOperation::CreateJob)) {
+            if ((operation == quint16(IppOperation::CreateJob))
+                == (m_manner == Misbehaviour::HoldsTheJob)) {
                 std::vector<pollfd> released{{m_release[0], POLLIN, 0}};
-                if (!waitFor(released, -1))
+                m_holding = true;
+                const bool let = waitFor(released, -1);
+                m_holding = false;
+                if (!let)
                     return false;
             }
             break;
@@ -477,6 +551,21 @@ private:
         return writeAll(client, m_manner == Misbehaviour::ClosesAfterAnswering ? closing(answer)
                                                                                : answer)
                && m_manner != Misbehaviour::ClosesAfterAnswering;
+    }
+
+    // Whether the server has none of what the question asks for: the default printer, or any.
+    bool findsNone(quint16 operation) const
+    {
+        switch (m_manner) {
+        case Misbehaviour::HasNoPrinter:
+            return operation == quint16(IppOperation::GetDefault)
+                   || operation == quint16(IppOperation::GetPrinters);
+        case Misbehaviour::HasNoDefault:
+        case Misbehaviour::HangsUpOnTheSecond:
+            return operation == quint16(IppOperation::GetDefault);
+        default:
+            return false;
+        }
     }
 
     static QByteArray askingWhoPrints()
@@ -498,10 +587,15 @@ private:
             return;
         case Misbehaviour::IppError: {
             Request request;
-            if (readRequest(client, request))
-                writeAll(client, ippAnswer(0x0500, ippRequestId(request.body))); // internal error
+            while (readRequest(client, request)
+                   && writeAll(client, ippAnswer(0x0500, ippRequestId(request.body)))) { // internal error
+            }
             return;
         }
+        case Misbehaviour::GarbageThenHangsUp:
+            if (readRequest(client))
+                writeAll(client, QByteArray(4096, '\x9c'));
+            return;
         case Misbehaviour::DripsSlowly:
         case Misbehaviour::DripsFast: {
             if (!readRequest(client) || !writeAll(client, "HTTP/1.1 200 OK\r\nX-Drip: "))
@@ -551,7 +645,9 @@ private:
         const auto continues = [this](const Request& last) {
             return m_manner != Misbehaviour::AnswersOnceThenSilent || !isAboutTheJob(ippOperation(last.body));
         };
-        while (readRequest(client, request, true)) {
+        for (int question = 1; readRequest(client, request, true); ++question) {
+            if (m_manner == Misbehaviour::HangsUpOnTheSecond && question == 2)
+                return;
             if (m_manner == Misbehaviour::EncryptsTheJobOnly
                 && request.head.toLower().contains("upgrade: tls")) {
                 if (!writeAll(client, upgradeRequired()))
@@ -569,7 +665,9 @@ private:
                 }
                 continue;
             }
-            const QByteArray printer = defaultPrinterAnswer(ippRequestId(request.body));
+            const QByteArray printer = findsNone(operation)
+                                           ? ippAnswer(0x0406, ippRequestId(request.body)) // not found
+                                           : defaultPrinterAnswer(ippRequestId(request.body));
             if (m_manner == Misbehaviour::ClosesAfterAnswering) {
                 writeAll(client, closing(printer));
                 return;
@@ -606,6 +704,7 @@ private:
     int m_release[2] = {-1, -1};
     bool m_ready = false;
     std::atomic<int> m_jobsTaken = 0;
+    std::atomic<bool> m_holding = false;
     mutable std::mutex m_mutex;
     QList<QByteArray> m_jobNames;
 };

@@ -1,5 +1,6 @@
 #include "PrintServerFixture.h"
 #include "ReportFixture.h"
+#include "app/ProgramEnd.h"
 #include "app/ProgramFolder.h"
 #include "assets/Twips.h"
 
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <optional>
+
+#include <csignal>
 
 #include <grp.h>
 #include <pwd.h>
@@ -104,6 +107,9 @@ QList<QPoint> darkRuns(const QImage& image, int y)
     return runs;
 }
 
+// A message on one line, as a copy of the test tells it.
+QString oneLine(QString text) { return text.replace(u'\n', u'|'); }
+
 QImage reduced(const QImage& image, QSize size)
 {
     return image.convertToFormat(QImage::Format_RGB32)
@@ -121,6 +127,11 @@ private:
     static constexpr const char* kPrinting = "TENFRAME_PRINT_AS_SET_UP";
     // set in the copy of the test that ends while its page is still going
     static constexpr const char* kEnding = "TENFRAME_PRINT_AND_END";
+    // set where that copy runs until a signal ends it
+    static constexpr const char* kSignalled = "TENFRAME_PRINT_UNTIL_SIGNALLED";
+    // what the pupil is told of a page still going when the program stopped waiting
+    static inline const QString kStillGoing = perhapsPrinted(QStringLiteral(
+        "The page had not all reached the print server when the program stopped waiting for it."));
     // the title of the page lp prints beside the program's
     static inline const QString kLpsPage = QStringLiteral("The page lp printed");
 
@@ -216,10 +227,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("serverDefault");        // whether the server has one of its own
         QTest::addColumn<QString>("printerMedia");      // the paper "PDF" names as its own
         QTest::addColumn<QString>("runs");              // as root, "nobody", or "without HOME"
-        QTest::addColumn<QString>("printer");           // where the page comes out, or nowhere
+        QTest::addColumn<QString>("printer");           // the default printer lp finds, if any
         QTest::addColumn<QString>("copies");
         QTest::addColumn<QString>("pageSize");          // in points, where the row is about it
-        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("failure");           // why nothing was printed
         const QStringList none;
         const QByteArray no;
         QTest::newRow("lpoptions -d B") << none << "-d B" << no << no << true << "" << "" << "B" << "1" << "" << "";
@@ -231,7 +242,7 @@ private Q_SLOTS:
         QTest::newRow("an instance with two copies") << none << "-p B/draft -o copies=2;-d B/draft" << no << no << true << "" << "" << "B" << "2" << "" << "";
         QTest::newRow("options saved for the server's default") << none << "-p PDF -o copies=2" << no << no << true << "" << "" << "PDF" << "2" << "" << "";
         QTest::newRow("no default on the server, the user's B") << none << "" << QByteArray("Default B\n") << no << false << "" << "" << "B" << "1" << "" << "";
-        QTest::newRow("no default anywhere") << none << "" << no << no << false << "" << "" << "" << "" << "" << "no printer is set up.";
+        QTest::newRow("no default anywhere") << none << "" << no << no << false << "" << "" << "" << "" << "" << "the print server has printers, but none of them is chosen as the default printer.";
         QTest::newRow("the user's default is not on the server") << none << "" << QByteArray("Default Gone\n") << no << true << "" << "" << "" << "" << "" << "the printer chosen as the default is not on the print server.";
         QTest::newRow("a printer that asks who is printing") << QStringList{"LPDEST=S"} << "" << no << no << true << "" << "nobody" << "S" << "1" << "" << "";
         // lpoptions as people write it by hand
@@ -255,6 +266,17 @@ private Q_SLOTS:
         QTest::newRow("a saved paper: Legal") << none << "-p PDF -o media=Legal" << no << no << true << "" << "" << "PDF" << "1" << "612 x 1008" << "";
         QTest::newRow("a saved paper over the printer's own") << none << "-p PDF -o media=A5" << no << no << true << "na_letter_8.5x11in" << "" << "PDF" << "1" << "420 x 595" << "";
         QTest::newRow("the printer's own paper") << none << "" << no << no << true << "na_letter_8.5x11in" << "" << "PDF" << "1" << "612 x 792" << "";
+        // the names the print system's own documentation writes, under a locale whose paper is
+        // another, and a paper named in a list
+        const QStringList aLetterLocale{"LC_ALL=", "LC_PAPER=en_US.UTF-8"};
+        const QStringList anA4Locale{"LC_ALL=", "LC_PAPER=de_DE.UTF-8"};
+        QTest::newRow("a saved paper: letter") << anA4Locale << "-p PDF -o media=letter" << no << no << true << "" << "" << "PDF" << "1" << "612 x 792" << "";
+        QTest::newRow("a saved paper: legal") << anA4Locale << "-p PDF -o media=legal" << no << no << true << "" << "" << "PDF" << "1" << "612 x 1008" << "";
+        QTest::newRow("a saved paper: a4") << aLetterLocale << "-p PDF -o media=a4" << no << no << true << "" << "" << "PDF" << "1" << "595 x 842" << "";
+        QTest::newRow("a saved paper: a5") << aLetterLocale << "-p PDF -o media=a5" << no << no << true << "" << "" << "PDF" << "1" << "420 x 595" << "";
+        QTest::newRow("a saved paper in a list: tray-1,A5") << aLetterLocale << "-p PDF -o media=tray-1,A5" << no << no << true << "" << "" << "PDF" << "1" << "420 x 595" << "";
+        // an option the server will not take: its own words, as lp gives them
+        QTest::newRow("saved copies the server will not take") << none << "" << QByteArray("Dest PDF copies=abc\n") << no << true << "" << "" << "PDF" << "" << "" << "the printer \"PDF\" did not take the page; the print server said \"Bad copies value 0.\"";
     }
     void printsWhereLpPrints()
     {
@@ -264,8 +286,7 @@ private Q_SLOTS:
             practiceAfter(7)->ABORTENDLVL();
             MarkTenFrame* r = findWindow<MarkTenFrame>();
             CLICK(r->PrintResults);
-            auto* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
-            std::printf("told: %s\n", failed ? qPrintable(failed->text()) : "");
+            std::printf("told: %s\n", qPrintable(oneLine(printMessage(r))));
             QTemporaryDir folder;
             const QString page = folder.filePath(QStringLiteral("lp.pdf"));
             {
@@ -397,10 +418,9 @@ private Q_SLOTS:
             QRegularExpression(QStringLiteral("^lp: (-?\\d+)$"), QRegularExpression::MultilineOption)
                 .match(QString::fromUtf8(output));
         QVERIFY2(told.hasMatch() && lpSaid.hasMatch(), output.constData());
-        QCOMPARE(told.captured(1), failure.isEmpty() ? QString()
-                                                     : QStringLiteral("The results could not be printed: ") + failure);
+        QCOMPARE(told.captured(1), failure.isEmpty() ? QString() : oneLine(notPrinted(failure)));
         // lp printed where the program printed, or failed where it failed
-        QCOMPARE(lpSaid.captured(1) == QLatin1String("0"), !printer.isEmpty());
+        QCOMPARE(lpSaid.captured(1) == QLatin1String("0"), failure.isEmpty());
 
         // every job the server took is done before the folders are looked at
         QVERIFY(QTest::qWaitFor([] { return run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty(); }, 60000));
@@ -408,7 +428,7 @@ private Q_SLOTS:
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             const QStringList now = pdfFiles(folderOf(it.key()));
             // the program's page, and lp's
-            QCOMPARE(now.size(), it.value().size() + (it.key() == printer ? 2 : 0));
+            QCOMPARE(now.size(), it.value().size() + (it.key() == printer && failure.isEmpty() ? 2 : 0));
             for (const QString& pdf : now) {
                 if (it.value().contains(pdf))
                     continue;
@@ -500,11 +520,9 @@ private Q_SLOTS:
         QVERIFY2(took < 5000, qPrintable(QString::number(took)));
         QCOMPARE(r->width(), 840);
 
-        QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
-        const QString told = failed ? failed->text() : QString();
+        const QString told = printMessage(r);
         if (outcome == QLatin1String("not answered")) {
-            QCOMPARE(told, QStringLiteral("The results could not be printed: the print server does "
-                                          "not answer."));
+            QCOMPARE(told, notPrinted(QStringLiteral("the print server does not answer.")));
             QVERIFY2(took >= 3900, qPrintable(QString::number(took)));
             // nothing was asked of the printer: no job, and no page, now or later
             QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty());
@@ -513,10 +531,7 @@ private Q_SLOTS:
             return;
         }
         if (outcome == QLatin1String("perhaps late") && !told.isEmpty())
-            QCOMPARE(told, QStringLiteral("The results could not be printed: the print server "
-                                          "stopped answering in the middle of the job, so the page "
-                                          "may still come out: look at the printer before printing "
-                                          "again."));
+            QCOMPARE(told, kStillGoing);
         else
             QVERIFY2(told.isEmpty(), qPrintable(told));
 
@@ -606,37 +621,56 @@ private Q_SLOTS:
     }
 
     // The program may end while its page is still going over a slow link, as when the pupil
-    // closes it at once: the page comes out all the same, and its helper goes once it is done.
+    // closes it at once, or as Ctrl-C in its terminal, or the terminal closing, ends all that
+    // the terminal runs: the page comes out all the same, and its helper goes once it is done.
+    void aPageStillGoingOutlivesTheProgram_data()
+    {
+        QTest::addColumn<int>("signalNumber"); // sent to the program's process group; 0: none
+        QTest::newRow("the program ends") << 0;
+        QTest::newRow("Ctrl-C in its terminal") << int(SIGINT);
+        QTest::newRow("its terminal closes") << int(SIGHUP);
+    }
     void aPageStillGoingOutlivesTheProgram()
     {
         if (qEnvironmentVariableIsSet(kEnding)) {
-            // the copy of the test: prints for the pupil named, tells what it was told, and ends
+            // the copy of the test: prints for the pupil named, tells what it was told, and ends,
+            // or runs until a signal ends it
             practiceAfter(7, qEnvironmentVariable(kEnding))->ABORTENDLVL();
             MarkTenFrame* r = findWindow<MarkTenFrame>();
+            if (qEnvironmentVariableIsSet(kSignalled))
+                quitOnSignals();
             CLICK(r->PrintResults);
-            auto* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
-            std::printf("told: %s\n", failed ? qPrintable(failed->text()) : "");
+            std::printf("told: %s\n", qPrintable(oneLine(printMessage(r))));
             std::fflush(stdout);
+            if (qEnvironmentVariableIsSet(kSignalled))
+                QCOMPARE(QCoreApplication::exec(), 0);
             return;
         }
+        QFETCH(int, signalNumber);
         DelayingProxy slowLink(qgetenv("CUPS_SERVER"), std::chrono::milliseconds(0), 2048);
         QVERIFY(slowLink.isReady());
         const QStringList filesBefore = pdfFiles(m_outFolder);
         QProcess copy;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(kEnding), pupilName());
+        if (signalNumber != 0)
+            environment.insert(QString::fromLatin1(kSignalled), QStringLiteral("1"));
         environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(slowLink.name()));
         copy.setProcessEnvironment(environment);
         copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // a process group of its own, as a terminal gives the program it runs
+        copy.setChildProcessModifier([] { setpgid(0, 0); });
         copy.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("aPageStillGoingOutlivesTheProgram")});
-        QVERIFY(copy.waitForFinished(60000));
-        const QByteArray output = copy.readAllStandardOutput();
+                   {QStringLiteral("aPageStillGoingOutlivesTheProgram:") + QTest::currentDataTag()});
+        QVERIFY(copy.waitForStarted());
+        QByteArray output = outputUntil(copy, "told: ", 60000);
+        if (signalNumber != 0)
+            QCOMPARE(kill(-pid_t(copy.processId()), signalNumber), 0);
+        // a copy that ended by itself may have been seen to end already
+        QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(60000));
+        output += copy.readAllStandardOutput();
         QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("told: The results could not be printed: the print server stopped "
-                                 "answering in the middle of the job, so the page may still come "
-                                 "out: look at the printer before printing again.\n"),
-                 output.constData());
+        QVERIFY2(output.contains("told: " + oneLine(kStillGoing).toUtf8() + '\n'), output.constData());
 
         QVERIFY2(QTest::qWaitFor([&] { return newPageIsOut(filesBefore); }, 60000),
                  "the page did not come out");
@@ -644,17 +678,8 @@ private Q_SLOTS:
         const QString info = run(QStringLiteral("pdfinfo"), {m_pdf});
         QVERIFY2(info.contains(QStringLiteral("Results - ") + pupilName()), qPrintable(info));
         // its helper, whose name for the job is the pupil's, is gone once the page is out
-        const auto helpersLeft = [] {
-            QStringList left;
-            for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-                QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
-                if (commandLine.open(QIODevice::ReadOnly)
-                    && commandLine.readAll().contains(("Results - " + pupilName()).toUtf8()))
-                    left << pid;
-            }
-            return left;
-        };
-        QTRY_VERIFY2(helpersLeft().isEmpty(), qPrintable(helpersLeft().join(u' ')));
+        QTRY_VERIFY2(helpersPrintingFor(pupilName()).isEmpty(),
+                     qPrintable(helpersPrintingFor(pupilName()).join(u' ')));
     }
 
     void printerThatRefusesJobsTellsThePupil()
@@ -668,11 +693,8 @@ private Q_SLOTS:
 
         CLICK(r->PrintResults);
 
-        QMessageBox* failed = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
-        QVERIFY(failed);
-        QVERIFY(failed->isVisible());
-        QCOMPARE(failed->text(), QStringLiteral("The results could not be printed: the printer "
-                                                "\"PDF\" does not take any print jobs now."));
+        QCOMPARE(printMessage(r), notPrinted(QStringLiteral("the printer \"PDF\" does not take "
+                                                            "any print jobs now.")));
         QVERIFY(r->PrintResults->isVisible());
         QCOMPARE(r->width(), 840);
         QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty());

@@ -232,18 +232,15 @@ private Q_SLOTS:
         std::fflush(stdout);
         QVERIFY2(took < 5000, qPrintable(QString::number(took)));
 
-        auto* message = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
         const QString printed = server.file(QStringLiteral("printed"));
         if (!failure.isEmpty()) {
-            QVERIFY(message);
-            QCOMPARE(message->text(),
-                     QStringLiteral("The results could not be printed: ") + failure);
+            QCOMPARE(printMessage(r), notPrinted(failure));
             // not even a job was made
             QCOMPARE(server.lpstat({"-W", "all", "-o"}).trimmed(), QString());
             QCOMPARE(pdfFiles(printed), QStringList());
             return;
         }
-        QVERIFY2(!message, message ? qPrintable(message->text()) : "");
+        QVERIFY2(printMessage(r).isEmpty(), qPrintable(printMessage(r)));
 
         // the file is whole once the printer's queue is empty
         QVERIFY2(QTest::qWaitFor([&] {

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMessageBox>
 #include <QStringList>
 
 // A practice window in the state a test leaves it in, filled through its controls, and the
@@ -89,6 +90,25 @@ inline RowShown rowShown(const MarkTenFrame* r, int row)
     for (Column c : ReportLayout::AllColumns)
         shown += !r->rowLabel(c, row)->isHidden();
     return shown == 5 ? RowShown::Yes : shown == 0 ? RowShown::No : RowShown::Mixed;
+}
+
+// What the report's print message tells, its title on a line before its text; empty where no
+// such message is up.
+inline QString printMessage(const MarkTenFrame* r)
+{
+    const auto* box = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
+    return box && box->isVisible() ? box->windowTitle() + u'\n' + box->text() : QString();
+}
+// The message that the results were not printed, for the reason given.
+inline QString notPrinted(const QString& why)
+{
+    return QStringLiteral("Not Printed\nThe results could not be printed: ") + why;
+}
+// The message that the page may still come out, after what happened to it.
+inline QString perhapsPrinted(const QString& what)
+{
+    return QStringLiteral("Look At The Printer\n") + what
+           + QStringLiteral(" It may still come out: look at the printer before printing again.");
 }
 
 inline void fixClock(const QDateTime& at)

@@ -3,6 +3,7 @@
 #include "PrintServerFixture.h"
 #include "app/ProgramEnd.h"
 #include "app/ProgramFolder.h"
+#include "report/PrintHelperProtocol.h"
 #include "report/PrintServer.h"
 #include "report/ReportPrinter.h"
 
@@ -50,16 +51,16 @@ public:
     FakePrinter() { setReportPrinter(this); }
     ~FakePrinter() override { setReportPrinter(nullptr); }
 
-    QString print(QWidget& window, const QString& documentName) override
+    PrintOutcome print(QWidget& window, const QString& documentName) override
     {
         auto* r = qobject_cast<MarkTenFrame*>(&window);
         const bool hidden = r && r->SaveResults->isHidden() && r->PrintResults->isHidden()
                             && r->ExitButton->isHidden();
         jobs << Job{documentName, window.width(), hidden, window.grab().toImage()};
-        return failure;
+        return outcome;
     }
 
-    QString failure;
+    PrintOutcome outcome;
     QList<Job> jobs;
 };
 
@@ -190,19 +191,29 @@ private Q_SLOTS:
 
     void printLeavesOutTheButtonsAndRestoresTheWindow_data()
     {
-        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("outcome"); // PrintOutcome::Kind
+        QTest::addColumn<QString>("words");
         QTest::addColumn<int>("widthBefore");
-        QTest::newRow("printed") << "" << 840;
-        QTest::newRow("printed from another width") << "" << 600;
-        QTest::newRow("no printer") << "no printer is set up." << 840;
-        QTest::newRow("job failed") << "the printer \"PDF\" did not take the page." << 840;
+        QTest::addColumn<QString>("told");
+        const int printed = int(PrintOutcome::Kind::Printed);
+        const int notPrinted = int(PrintOutcome::Kind::NotPrinted);
+        const QString mayComeOut = QStringLiteral("The page went part of the way. It may still come "
+                                                  "out: look at the printer before printing again.");
+        QTest::newRow("printed") << printed << "" << 840 << "";
+        QTest::newRow("printed from another width") << printed << "" << 600 << "";
+        QTest::newRow("no printer") << notPrinted << "no printer is set up." << 840 << ReportFixture::notPrinted("no printer is set up.");
+        QTest::newRow("job failed") << notPrinted << "the printer \"PDF\" did not take the page." << 840 << ReportFixture::notPrinted("the printer \"PDF\" did not take the page.");
+        // not said to have failed: it may not have
+        QTest::newRow("may still come out") << int(PrintOutcome::Kind::PerhapsPrinted) << mayComeOut << 840 << "Look At The Printer\n" + mayComeOut;
     }
     void printLeavesOutTheButtonsAndRestoresTheWindow()
     {
-        QFETCH(QString, failure);
+        QFETCH(int, outcome);
+        QFETCH(QString, words);
         QFETCH(int, widthBefore);
+        QFETCH(QString, told);
         FakePrinter printer;
-        printer.failure = failure;
+        printer.outcome = {PrintOutcome::Kind(outcome), words};
         practiceAfter(7, QStringLiteral("Ola"))->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
         r->setFixedWidth(widthBefore);
@@ -223,17 +234,39 @@ private Q_SLOTS:
         QCOMPARE(rowTexts(r, 1) + rowTexts(r, 8), rowsBefore);
         QCOMPARE(rowShown(r, 8), RowShown::No);
 
-        QMessageBox* message = printFailedMessage(r);
-        if (failure.isEmpty()) {
-            QVERIFY(!message);
-        } else {
-            QVERIFY(message);
-            QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + failure);
-            QVERIFY(message->isVisible());
-            QVERIFY(message->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(printMessage(r), told);
+        if (!told.isEmpty()) {
+            QVERIFY(printFailedMessage(r)->testAttribute(Qt::WA_DeleteOnClose));
             // the report is still there to print or save again
             CLICK(r->PrintResults);
             QCOMPARE(printer.jobs.size(), 2);
+        }
+    }
+
+    // One message tells of the last print: where it changes from a page not printed to one that
+    // may come out, or back, its title changes with its words. Its words are shown as they are,
+    // whatever a print server put in them.
+    void theMessageTellsOfTheLastPrint()
+    {
+        FakePrinter printer;
+        practiceAfter(3)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        const QString serverSaid = QStringLiteral("the printer \"PDF\" did not take the page; the "
+                                                  "print server said \"<b>Bad</b> copies\".");
+        const QString mayComeOut = QStringLiteral("The page went part of the way. It may still "
+                                                  "come out: look at the printer before printing "
+                                                  "again.");
+        const QList<std::pair<PrintOutcome, QString>> prints = {
+            {{PrintOutcome::Kind::NotPrinted, serverSaid}, notPrinted(serverSaid)},
+            {{PrintOutcome::Kind::PerhapsPrinted, mayComeOut}, "Look At The Printer\n" + mayComeOut},
+            {{PrintOutcome::Kind::NotPrinted, serverSaid}, notPrinted(serverSaid)},
+        };
+        for (const auto& [outcome, told] : prints) {
+            printer.outcome = outcome;
+            CLICK(r->PrintResults);
+            QCOMPARE(printMessage(r), told);
+            QCOMPARE(r->findChildren<QMessageBox*>(QStringLiteral("PrintFailedMessage")).size(), 1);
+            QCOMPARE(printFailedMessage(r)->textFormat(), Qt::PlainText);
         }
     }
 
@@ -299,10 +332,7 @@ private Q_SLOTS:
         practiceAfter(3)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
         CLICK(r->PrintResults);
-        QMessageBox* message = printFailedMessage(r);
-        QVERIFY(message);
-        QCOMPARE(message->text(),
-                 QStringLiteral("The results could not be printed: no printer is set up."));
+        QCOMPARE(printMessage(r), notPrinted(QStringLiteral("no printer is set up.")));
         QCOMPARE(r->width(), 840);
         QVERIFY(r->SaveResults->isVisible());
     }
@@ -352,35 +382,39 @@ private Q_SLOTS:
     void theWindowAnswersInTimeWhateverTheServerDoes_data()
     {
         QTest::addColumn<Misbehaviour>("server");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("told");
         QTest::addColumn<int>("earliestMs");
         QTest::addColumn<int>("latestMs");
-        const QString silent = QStringLiteral("the print server does not answer.");
-        const QString stopped = QStringLiteral("the print server stopped answering in the middle "
-                                               "of the job, so the page may still come out: look "
-                                               "at the printer before printing again.");
-        const QString notTaken = QStringLiteral("the printer \"PDF\" did not take the page.");
+        const QString silent = notPrinted(QStringLiteral("the print server does not answer."));
+        const QString unreadable = notPrinted(QStringLiteral("the print server closed the connection, or answered with something that could not be read."));
+        const QString notTaken = notPrinted(QStringLiteral("the printer \"PDF\" did not take the page."));
         const QString printed;
         QTest::newRow("listens, never answers") << Misbehaviour::Silent << silent << kAllowedMs << 5000;
-        QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << QStringLiteral("the print server is not running.") << 0 << 2500;
+        QTest::newRow("refuses the connection") << Misbehaviour::RefusesConnections << notPrinted(QStringLiteral("the print server is not running.")) << 0 << 2500;
         QTest::newRow("drops the connection attempt") << Misbehaviour::DropsConnecting << silent << kAllowedMs << 5000;
-        QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << QStringLiteral("the print server answered with an error (Internal Server Error).") << 0 << 1000;
-        QTest::newRow("answers with an IPP error") << Misbehaviour::IppError << QStringLiteral("the print server answered with an error (server-error-internal-error).") << 0 << 1000;
-        QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stopped << kAllowedMs << 5000;
+        QTest::newRow("answers with an HTTP error") << Misbehaviour::HttpError << notPrinted(QStringLiteral("the print server answered with an error (Internal Server Error).")) << 0 << 1000;
+        QTest::newRow("answers with an IPP error") << Misbehaviour::IppError << notPrinted(QStringLiteral("the print server answered with an error (server-error-internal-error).")) << 0 << 1000;
+        // never "Success", the words the print system has for a connection that met its end
+        QTest::newRow("answers with bytes that are not HTTP, and hangs up") << Misbehaviour::GarbageThenHangsUp << unreadable << 0 << 2500;
+        QTest::newRow("hangs up as the second question comes") << Misbehaviour::HangsUpOnTheSecond << unreadable << 0 << 2500;
+        QTest::newRow("has no printer") << Misbehaviour::HasNoPrinter << notPrinted(QStringLiteral("no printer is set up.")) << 0 << 2500;
+        QTest::newRow("has printers, and no default printer") << Misbehaviour::HasNoDefault << notPrinted(QStringLiteral("the print server has printers, but none of them is chosen as the default printer.")) << 0 << 2500;
+        QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << perhapsPrinted(QStringLiteral("The page had not all reached the print server when the program stopped waiting for it.")) << kAllowedMs << 5000;
         // before the page went: no page to come out
         QTest::newRow("hangs up as the job comes") << Misbehaviour::HangsUpOnTheJob << notTaken << 0 << 2500;
         // the page may have gone whole before the server went
-        QTest::newRow("hangs up as the page comes") << Misbehaviour::HangsUpOnThePage << stopped << 0 << 2500;
-        QTest::newRow("answers the job: not authorized") << Misbehaviour::RefusesTheJob << notTaken << 0 << 2500;
-        QTest::newRow("answers the job: 403 Forbidden") << Misbehaviour::ForbidsTheJob << notTaken << 0 << 2500;
+        QTest::newRow("hangs up as the page comes") << Misbehaviour::HangsUpOnThePage << perhapsPrinted(QStringLiteral("The print server closed the connection while the page went to it.")) << 0 << 2500;
+        // the server's own words, as lp gives them
+        QTest::newRow("answers the job: not authorized") << Misbehaviour::RefusesTheJob << notPrinted(QStringLiteral("the printer \"PDF\" did not take the page; the print server said \"client-error-forbidden\".")) << 0 << 2500;
+        QTest::newRow("answers the job: 403 Forbidden") << Misbehaviour::ForbidsTheJob << notPrinted(QStringLiteral("the printer \"PDF\" did not take the page; the print server said \"Forbidden\".")) << 0 << 2500;
         QTest::newRow("closes after each answer") << Misbehaviour::ClosesAfterAnswering << printed << 0 << 2500;
         QTest::newRow("drips a byte every 0.2 s") << Misbehaviour::DripsSlowly << silent << kAllowedMs << 5000;
         QTest::newRow("drips a byte every 20 ms") << Misbehaviour::DripsFast << silent << kAllowedMs << 5000;
         QTest::newRow("sends garbage") << Misbehaviour::Garbage << silent << kAllowedMs << 5000;
         // never a password prompt: only a password would do, and the pupil has none to give
-        QTest::newRow("asks who is printing") << Misbehaviour::AsksWhoPrints << QStringLiteral("the print server asks who is printing, and this program cannot sign in.") << 0 << 1000;
-        QTest::newRow("asks who is printing the job") << Misbehaviour::AsksWhoPrintsTheJob << QStringLiteral("the printer \"PDF\" asks who is printing, and this program cannot sign in.") << 0 << 1000;
-        const QString encryption = QStringLiteral("the print server asks for an encrypted connection, and this program could not make one.");
+        QTest::newRow("asks who is printing") << Misbehaviour::AsksWhoPrints << notPrinted(QStringLiteral("the print server asks who is printing, and this program cannot sign in.")) << 0 << 1000;
+        QTest::newRow("asks who is printing the job") << Misbehaviour::AsksWhoPrintsTheJob << notPrinted(QStringLiteral("the printer \"PDF\" asks who is printing, and this program cannot sign in.")) << 0 << 1000;
+        const QString encryption = notPrinted(QStringLiteral("the print server asks for an encrypted connection, and this program could not make one."));
         QTest::newRow("asks for encryption it cannot give") << Misbehaviour::AsksForEncryption << encryption << 0 << 1000;
         QTest::newRow("asks for encryption for the job alone") << Misbehaviour::EncryptsTheJobOnly << encryption << 0 << 1000;
         QTest::newRow("never finishes the encryption it agreed to") << Misbehaviour::StallsEncrypting << silent << kAllowedMs << 5000;
@@ -394,10 +428,10 @@ private Q_SLOTS:
             return;
         }
         if (server == Misbehaviour::UnansweredName && !qEnvironmentVariableIsSet(kInNamespace)) {
-            runWithUnansweredNameServer(QTest::currentDataTag());
+            runInANetworkOfItsOwn(QTest::currentDataTag());
             return;
         }
-        QFETCH(QString, reason);
+        QFETCH(QString, told);
         QFETCH(int, earliestMs);
         QFETCH(int, latestMs);
         std::optional<FakePrintServer> fake;
@@ -435,21 +469,14 @@ private Q_SLOTS:
                                 .arg(took)
                                 .arg(earliestMs)
                                 .arg(latestMs)));
-        QMessageBox* message = printFailedMessage(r);
-        if (reason.isEmpty()) {
-            QVERIFY2(!message, message ? qPrintable(message->text()) : "");
-        } else {
-            QVERIFY(message);
-            QVERIFY(message->isVisible());
-            QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + reason);
-        }
+        QCOMPARE(printMessage(r), told);
         QCOMPARE(r->width(), 840);
         for (Image* button : {r->SaveResults, r->PrintResults, r->ExitButton})
             QVERIFY(button->isVisible());
         if (!fake)
             return;
         // one page where it printed, none where the pupil is told it did not
-        QCOMPARE(fake->jobsTaken(), reason.isEmpty() ? 1 : 0);
+        QCOMPARE(fake->jobsTaken(), told.isEmpty() ? 1 : 0);
         const QByteArray nameKept = startWithin(QStringLiteral("Results - ") + kLongPupil, 255);
         QVERIFY2(nameKept.size() < 255, "the name's letters do not straddle the cut");
         for (const QByteArray& jobName : fake->jobNames()) {
@@ -469,39 +496,190 @@ private Q_SLOTS:
 
     // Printing needs the print helper beside the program, and the print system's library that
     // the helper is linked to: without them the pupil is told, and the report is still there.
-    void withoutItsHelperThePupilIsTold_data()
+    // Whatever the helper does, the pupil is told what became of the page: where it ends while
+    // the page goes, that the page may still come out; where it begins to send the page just as
+    // it is asked to stop, it is left to finish, and the page comes out.
+    void whateverItsHelperDoesThePupilIsTold_data()
     {
         QTest::addColumn<QByteArray>("helper"); // a shell script standing in for it; none: missing
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("no helper beside the program") << QByteArray() << "its print helper \"tenframe-print\" is missing beside the program, or could not be started.";
+        QTest::addColumn<bool>("runnable");     // whether it may be run
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("pageOut");      // whether its page comes out, as page.pdf beside it
+        const QString noHelper = notPrinted(QStringLiteral("its print helper \"tenframe-print\" is missing beside the program, or could not be started."));
+        QTest::newRow("no helper beside the program") << QByteArray() << false << noHelper << false;
+        QTest::newRow("a helper that may not be run") << QByteArray("exit 0") << false << noHelper << false;
         // as the system's loader ends a program whose library is missing
-        QTest::newRow("no print system library") << QByteArray("echo 'tenframe-print: error while loading shared libraries: libcups.so.2' >&2; exit 127") << "the print system's library (libcups) is not installed.";
-        QTest::newRow("a helper that ends at once") << QByteArray("kill -KILL $$") << "its print helper stopped before the page was handed over.";
-        QTest::newRow("a helper that cannot be run") << QByteArray("#!/nonexistent/shell") << "its print helper \"tenframe-print\" is missing beside the program, or could not be started.";
+        QTest::newRow("no print system library") << QByteArray("echo 'tenframe-print: error while loading shared libraries: libcups.so.2' >&2; exit 127") << true << notPrinted(QStringLiteral("the print system's library (libcups) is not installed.")) << false;
+        QTest::newRow("a helper that ends at once") << QByteArray("kill -KILL $$") << true << notPrinted(QStringLiteral("its print helper stopped before the page was handed over.")) << false;
+        QTest::newRow("a helper that cannot be run") << QByteArray("#!/nonexistent/shell") << true << noHelper << false;
+        QTest::newRow("a helper that ends while the page goes") << QByteArray("echo found PDF; echo sending; kill -KILL $$") << true << perhapsPrinted(QStringLiteral("The program's print helper stopped while the page went to the print server.")) << false;
+        // A helper asked to stop at the deadline that begins to send the page just then: it says
+        // so, and takes a while longer than the program waits for a helper to end.
+        QTest::newRow("a helper that begins to send as it is asked to stop")
+            << QByteArray("echo found PDF; read length\n"
+                          "trap 'kill $!; echo sending; sleep 1; head -c \"$length\" >\"$0.part\"; mv \"$0.part\" \"$(dirname \"$0\")/page.pdf\"; exit 0' TERM\n"
+                          "sleep 60 </dev/null >/dev/null 2>&1 & wait")
+            << true << perhapsPrinted(QStringLiteral("The page had not all reached the print server when the program stopped waiting for it.")) << true;
     }
-    void withoutItsHelperThePupilIsTold()
+    void whateverItsHelperDoesThePupilIsTold()
     {
         QFETCH(QByteArray, helper);
-        QFETCH(QString, reason);
+        QFETCH(bool, runnable);
+        QFETCH(QString, told);
+        QFETCH(bool, pageOut);
         QTemporaryDir folder;
         if (!helper.isNull()) {
             QFile script(folder.filePath(QStringLiteral("tenframe-print")));
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write(helper.startsWith("#!") ? helper + '\n' : "#!/bin/sh\n" + helper + '\n');
             script.close();
-            QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+            QVERIFY(script.setPermissions(runnable ? script.permissions() | QFile::ExeOwner
+                                                   : QFile::ReadOwner | QFile::WriteOwner));
         }
         setProgramFolder(folder.path());
         const auto helperBack = qScopeGuard([] { setProgramFolder(qEnvironmentVariable("TENFRAME_BUILD_DIR")); });
         practiceAfter(3)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
+        const QStringList descriptors = openDescriptors();
         CLICK(r->PrintResults);
-        QMessageBox* message = printFailedMessage(r);
-        QVERIFY(message);
-        QCOMPARE(message->text(), QStringLiteral("The results could not be printed: ") + reason);
+        QCOMPARE(printMessage(r), told);
         QCOMPARE(r->width(), 840);
         QVERIFY(r->PrintResults->isVisible());
-        QVERIFY(childProcesses().isEmpty());
+        const QString page = folder.filePath(QStringLiteral("page.pdf"));
+        if (pageOut)
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(page).size() > 0, 10000);
+        QTRY_VERIFY2(childProcesses().isEmpty(), qPrintable(childProcesses().join(u' ')));
+        QVERIFY(QFile::exists(page) == pageOut);
+        if (pageOut) {
+            QFile printed(page);
+            QVERIFY(printed.open(QIODevice::ReadOnly));
+            QVERIFY(printed.readAll().startsWith("%PDF-"));
+        }
+        // Qt keeps a descriptor of every start that fails: a helper that is not there to run is
+        // not started. One that the system cannot run is started, and its descriptor stays.
+        if (QTest::currentDataTag() != QByteArrayLiteral("a helper that cannot be run"))
+            QTRY_VERIFY2(openDescriptors() == descriptors,
+                         qPrintable(differences(openDescriptors(), descriptors)));
+    }
+
+    // A helper whose page has begun to go finishes it, even asked to stop while the print server
+    // holds back its answer to the job or to the page: the server takes the page once, and the
+    // helper ends as one that printed.
+    void aHelperAskedToStopFinishesThePageItBegan_data()
+    {
+        QTest::addColumn<Misbehaviour>("server");
+        QTest::newRow("while the job's answer is held") << Misbehaviour::HoldsTheJob;
+        QTest::newRow("while the page's answer is held") << Misbehaviour::HoldsThePage;
+    }
+    void aHelperAskedToStopFinishesThePageItBegan()
+    {
+        QFETCH(Misbehaviour, server);
+        FakePrintServer fake(server);
+        QVERIFY(fake.isReady());
+        PrintServerNamed named(fake.name());
+        QProcess helper;
+        helper.start(ProgramFile(QString::fromLatin1(PrintHelperProtocol::kProgram)),
+                     {QStringLiteral("Results - Held")});
+        QVERIFY(helper.waitForStarted());
+        QByteArray said = outputUntil(helper, "found PDF\n", 30000);
+        QVERIFY2(said.contains("found PDF\n"), said.constData());
+        const QByteArray page("%PDF-1.4 a page\n");
+        helper.write(QByteArray::number(page.size()) + '\n' + page);
+        helper.closeWriteChannel();
+        QVERIFY(QTest::qWaitFor([&] { return fake.isHolding(); }, 30000));
+
+        QCOMPARE(kill(pid_t(helper.processId()), SIGTERM), 0);
+        fake.release();
+
+        QVERIFY(helper.waitForFinished(30000));
+        said += helper.readAllStandardOutput();
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(helper.exitCode() == 0, said.constData());
+        QVERIFY2(said.endsWith("taken\n"), said.constData());
+        QCOMPARE(fake.jobsTaken(), 1);
+    }
+
+    // The program may end while its helper waits for the print server to make the job: the
+    // helper, whose reports then go nowhere, goes on, and the page is taken once the server
+    // answers.
+    void aPageWhoseJobIsHeldOutlivesTheProgram()
+    {
+        if (qEnvironmentVariableIsSet(kHeldJob)) {
+            // the copy of the test: prints for the pupil named, tells what it was told, and ends
+            practiceAfter(3, qEnvironmentVariable(kHeldJob))->ABORTENDLVL();
+            MarkTenFrame* r = findWindow<MarkTenFrame>();
+            CLICK(r->PrintResults);
+            std::printf("told: %s\n", qPrintable(printMessage(r).replace(u'\n', u'|')));
+            std::fflush(stdout);
+            return;
+        }
+        FakePrintServer fake(Misbehaviour::HoldsTheJob);
+        QVERIFY(fake.isReady());
+        const QString pupil = QStringLiteral("Held %1").arg(QCoreApplication::applicationPid());
+        QProcess copy;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kHeldJob), pupil);
+        environment.insert(QStringLiteral("CUPS_SERVER"), QString::fromLocal8Bit(fake.name()));
+        copy.setProcessEnvironment(environment);
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("aPageWhoseJobIsHeldOutlivesTheProgram")});
+        QVERIFY(copy.waitForFinished(60000));
+        const QByteArray output = copy.readAllStandardOutput();
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
+        const QString stillGoing = perhapsPrinted(QStringLiteral("The page had not all reached the print server when the program stopped waiting for it."));
+        QVERIFY2(output.contains("told: " + QString(stillGoing).replace(u'\n', u'|').toUtf8() + '\n'),
+                 output.constData());
+        QVERIFY(fake.isHolding());
+        QCOMPARE(fake.jobsTaken(), 0);
+
+        fake.release();
+
+        QTRY_COMPARE_WITH_TIMEOUT(fake.jobsTaken(), 1, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(helpersPrintingFor(pupil).isEmpty(), qPrintable(helpersPrintingFor(pupil).join(u' ')), 30000);
+    }
+
+    // What the print settings ask for and cannot be had is told as such: an encrypted connection
+    // to a server that makes none, and a print server by a name that no computer has here (a
+    // school laptop at home), whether the environment names it or the client's settings do.
+    void whatThePrintSettingsAskThatCannotBeHadIsTold_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("clientConf"); // the client.conf of CUPS_SERVERROOT
+        QTest::addColumn<bool>("nameServerOfItsOwn");
+        QTest::addColumn<QString>("told");
+        const QString notFound = notPrinted(QStringLiteral("the print server's name \"printserver.invalid\" cannot be found."));
+        QTest::newRow("CUPS_ENCRYPTION=Required, a server that makes no encrypted connection") << QStringList{"CUPS_ENCRYPTION=Required"} << QByteArray() << false << notPrinted(QStringLiteral("the print settings ask for an encrypted connection, and the print server did not make one."));
+        QTest::newRow("CUPS_SERVER names a computer that is not there") << QStringList{"CUPS_SERVER=printserver.invalid"} << QByteArray() << true << notFound;
+        QTest::newRow("client.conf names a computer that is not there") << QStringList{"CUPS_SERVER="} << QByteArray("ServerName printserver.invalid\n") << true << notFound;
+    }
+    void whatThePrintSettingsAskThatCannotBeHadIsTold()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, clientConf);
+        QFETCH(bool, nameServerOfItsOwn);
+        QFETCH(QString, told);
+        if (nameServerOfItsOwn && !qEnvironmentVariableIsSet(kInNamespace)) {
+            runInANetworkOfItsOwn(QTest::currentDataTag());
+            return;
+        }
+        FakePrintServer fake(Misbehaviour::None);
+        QVERIFY(fake.isReady());
+        PrintServerNamed named(fake.name());
+        QTemporaryDir settings;
+        QFile client(settings.filePath(QStringLiteral("client.conf")));
+        QVERIFY(client.open(QIODevice::WriteOnly));
+        client.write(clientConf);
+        client.close();
+        const VariablesSet set(QStringList{QStringLiteral("CUPS_SERVERROOT=") + settings.path()}
+                               + environment);
+        practiceAfter(3)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        QElapsedTimer clock;
+        clock.start();
+        CLICK(r->PrintResults);
+        qInfo("the click came back after %lld ms", clock.elapsed());
+        QCOMPARE(printMessage(r), told);
+        QCOMPARE(fake.jobsTaken(), 0);
     }
 
     // Fifty pages, each on a click of its own, leave the program as they found it: no helper
@@ -565,11 +743,7 @@ private Q_SLOTS:
                       {QStringLiteral("aSignalDuringPrintingEndsTheProgram:")
                        + QTest::currentDataTag()});
         QVERIFY(program.waitForStarted());
-        QByteArray output;
-        QVERIFY(QTest::qWaitFor([&] {
-            output += program.readAllStandardOutput();
-            return output.contains("printing\n") || program.state() == QProcess::NotRunning;
-        }, 30000));
+        const QByteArray output = outputUntil(program, "printing\n", 30000);
         QVERIFY2(output.contains("printing\n"), output.constData());
         QElapsedTimer clock;
         clock.start();
@@ -589,6 +763,7 @@ private:
     // byte: a cut that does not go back to a character's start leaves half a letter.
     static inline const QString kLongPupil = QString(300, u'ü');
     static constexpr const char* kSignalled = "TENFRAME_PRINT_SIGNALLED";
+    static constexpr const char* kHeldJob = "TENFRAME_PRINT_HELD_JOB";
     // a name that only the name server can tell, which never answers
     static constexpr const char* kUnansweredHost = "printserver.invalid";
 
@@ -624,9 +799,10 @@ private:
 
     // The machine's name servers are its own, and port 53 is one for all the test runs of the
     // machine: the row runs in a copy of the test with a resolv.conf of its own, in a mount
-    // namespace of its own, and in a network of its own, whose loopback only its own silent
-    // name server listens on. Both namespaces need root.
-    void runWithUnansweredNameServer(const char* row)
+    // namespace of its own, and in a network of its own, whose loopback only the row's own
+    // name server listens on, where it starts one: elsewhere no name is found there. Both
+    // namespaces need root.
+    void runInANetworkOfItsOwn(const char* row)
     {
         if (geteuid() != 0)
             QSKIP("a name server of the test's own is put in place in namespaces of its own, "
@@ -661,7 +837,7 @@ private:
         copy.setProcessChannelMode(QProcess::MergedChannels);
         copy.setChildProcessModifier(setUp);
         copy.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("theWindowAnswersInTimeWhateverTheServerDoes:") + row});
+                   {QString::fromLatin1(QTest::currentTestFunction()) + u':' + QString::fromUtf8(row)});
         QVERIFY(copy.waitForFinished(60000));
         const QByteArray output = copy.readAll();
         QVERIFY2(copy.exitCode() != 3, setUpFailed);

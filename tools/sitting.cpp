@@ -32,12 +32,12 @@ class PdfPrinter : public ReportPrinter
 public:
     explicit PdfPrinter(QString file) : m_file(std::move(file)) {}
 
-    QString print(QWidget& window, const QString& documentName) override
+    PrintOutcome print(QWidget& window, const QString& documentName) override
     {
         const QByteArray page = ReportPage(window, documentName, QPageSize(QPageSize::A4));
         QFile file(m_file);
         if (page.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(page) != page.size())
-            return QStringLiteral("the page could not be written.");
+            return {PrintOutcome::Kind::NotPrinted, QStringLiteral("the page could not be written.")};
         return {};
     }
 
