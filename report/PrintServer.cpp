@@ -57,21 +57,18 @@ QString quotedSentence(const QString& words)
     return u'"' + words + u'"' + (ended.match(words).hasMatch() ? QString() : QStringLiteral("."));
 }
 
-// Where the page may still come out, a teacher who printed again at once could get two pages.
-QString perhapsPrinted(const QString& what)
-{
-    return what + QStringLiteral(" It may still come out: look at the printer before printing "
-                                 "again.");
-}
-
 PrintOutcome inWords(const Result& result)
 {
     const QString& printer = result.printer;
     const auto notPrinted = [](const QString& why) {
         return PrintOutcome{PrintOutcome::Kind::NotPrinted, why};
     };
+    // Where the page may still come out, a teacher who printed again at once could get two
+    // pages.
     const auto perhaps = [](const QString& what) {
-        return PrintOutcome{PrintOutcome::Kind::PerhapsPrinted, perhapsPrinted(what)};
+        return PrintOutcome{PrintOutcome::Kind::PerhapsPrinted,
+                            what + QStringLiteral(" It may still come out: look at the printer "
+                                                  "before printing again.")};
     };
     switch (result.outcome) {
     case Outcome::Printed:

@@ -15,8 +15,8 @@
 // it. page draws the document, as a PDF, on the printer's paper. Printed means that the server
 // took the whole page.
 PrintOutcome printOnDefaultPrinter(const QString& jobName,
-                              const std::function<QByteArray(const QPageSize&)>& page,
-                              std::chrono::steady_clock::time_point deadline);
+                                   const std::function<QByteArray(const QPageSize&)>& page,
+                                   std::chrono::steady_clock::time_point deadline);
 
 // The paper a printer that does not name its own is given: that of the locale's territory
 // (LC_ALL, else LC_PAPER, else LANG).

@@ -104,10 +104,11 @@ inline QStringList helpersPrintingFor(const QString& pupil)
 inline QByteArray outputUntil(QProcess& process, const QByteArray& awaited, int ms)
 {
     QByteArray output;
-    QTest::qWaitFor([&] {
+    // whether it came, the caller reads from what was said
+    static_cast<void>(QTest::qWaitFor([&] {
         output += process.readAllStandardOutput();
         return output.contains(awaited) || process.state() == QProcess::NotRunning;
-    }, ms);
+    }, ms));
     return output + process.readAllStandardOutput();
 }
 

@@ -195,14 +195,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("words");
         QTest::addColumn<int>("widthBefore");
         QTest::addColumn<QString>("told");
-        const int printed = int(PrintOutcome::Kind::Printed);
-        const int notPrinted = int(PrintOutcome::Kind::NotPrinted);
+        const int printedKind = int(PrintOutcome::Kind::Printed);
+        const int notPrintedKind = int(PrintOutcome::Kind::NotPrinted);
         const QString mayComeOut = QStringLiteral("The page went part of the way. It may still come "
                                                   "out: look at the printer before printing again.");
-        QTest::newRow("printed") << printed << "" << 840 << "";
-        QTest::newRow("printed from another width") << printed << "" << 600 << "";
-        QTest::newRow("no printer") << notPrinted << "no printer is set up." << 840 << ReportFixture::notPrinted("no printer is set up.");
-        QTest::newRow("job failed") << notPrinted << "the printer \"PDF\" did not take the page." << 840 << ReportFixture::notPrinted("the printer \"PDF\" did not take the page.");
+        QTest::newRow("printed") << printedKind << "" << 840 << "";
+        QTest::newRow("printed from another width") << printedKind << "" << 600 << "";
+        QTest::newRow("no printer") << notPrintedKind << "no printer is set up." << 840 << notPrinted("no printer is set up.");
+        QTest::newRow("job failed") << notPrintedKind << "the printer \"PDF\" did not take the page." << 840 << notPrinted("the printer \"PDF\" did not take the page.");
         // not said to have failed: it may not have
         QTest::newRow("may still come out") << int(PrintOutcome::Kind::PerhapsPrinted) << mayComeOut << 840 << "Look At The Printer\n" + mayComeOut;
     }
