@@ -107,9 +107,6 @@ QList<QPoint> darkRuns(const QImage& image, int y)
     return runs;
 }
 
-// A message on one line, as a copy of the test tells it.
-QString oneLine(QString text) { return text.replace(u'\n', u'|'); }
-
 QImage reduced(const QImage& image, QSize size)
 {
     return image.convertToFormat(QImage::Format_RGB32)
@@ -129,9 +126,6 @@ private:
     static constexpr const char* kEnding = "TENFRAME_PRINT_AND_END";
     // set where that copy runs until a signal ends it
     static constexpr const char* kSignalled = "TENFRAME_PRINT_UNTIL_SIGNALLED";
-    // what the pupil is told of a page still going when the program stopped waiting
-    static inline const QString kStillGoing = perhapsPrinted(QStringLiteral(
-        "The page had not all reached the print server when the program stopped waiting for it."));
     // the title of the page lp prints beside the program's
     static inline const QString kLpsPage = QStringLiteral("The page lp printed");
 
@@ -531,7 +525,7 @@ private Q_SLOTS:
             return;
         }
         if (outcome == QLatin1String("perhaps late") && !told.isEmpty())
-            QCOMPARE(told, kStillGoing);
+            QCOMPARE(told, stillGoing());
         else
             QVERIFY2(told.isEmpty(), qPrintable(told));
 
@@ -670,7 +664,7 @@ private Q_SLOTS:
         QVERIFY(copy.state() == QProcess::NotRunning || copy.waitForFinished(60000));
         output += copy.readAllStandardOutput();
         QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("told: " + oneLine(kStillGoing).toUtf8() + '\n'), output.constData());
+        QVERIFY2(output.contains("told: " + oneLine(stillGoing()).toUtf8() + '\n'), output.constData());
 
         QVERIFY2(QTest::qWaitFor([&] { return newPageIsOut(filesBefore); }, 60000),
                  "the page did not come out");

@@ -110,6 +110,14 @@ inline QString perhapsPrinted(const QString& what)
     return QStringLiteral("Look At The Printer\n") + what
            + QStringLiteral(" It may still come out: look at the printer before printing again.");
 }
+// The message of a page still going when the program stopped waiting for it.
+inline QString stillGoing()
+{
+    return perhapsPrinted(QStringLiteral("The page had not all reached the print server when the "
+                                         "program stopped waiting for it."));
+}
+// A message on one line, as a copy of a test tells it.
+inline QString oneLine(QString text) { return text.replace(u'\n', u'|'); }
 
 inline void fixClock(const QDateTime& at)
 {

@@ -399,7 +399,7 @@ private Q_SLOTS:
         QTest::newRow("hangs up as the second question comes") << Misbehaviour::HangsUpOnTheSecond << unreadable << 0 << 2500;
         QTest::newRow("has no printer") << Misbehaviour::HasNoPrinter << notPrinted(QStringLiteral("no printer is set up.")) << 0 << 2500;
         QTest::newRow("has printers, and no default printer") << Misbehaviour::HasNoDefault << notPrinted(QStringLiteral("the print server has printers, but none of them is chosen as the default printer.")) << 0 << 2500;
-        QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << perhapsPrinted(QStringLiteral("The page had not all reached the print server when the program stopped waiting for it.")) << kAllowedMs << 5000;
+        QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stillGoing() << kAllowedMs << 5000;
         // before the page went: no page to come out
         QTest::newRow("hangs up as the job comes") << Misbehaviour::HangsUpOnTheJob << notTaken << 0 << 2500;
         // the page may have gone whole before the server went
@@ -519,7 +519,7 @@ private Q_SLOTS:
             << QByteArray("echo found PDF; read length\n"
                           "trap 'kill $!; echo sending; sleep 1; head -c \"$length\" >\"$0.part\"; mv \"$0.part\" \"$(dirname \"$0\")/page.pdf\"; exit 0' TERM\n"
                           "sleep 60 </dev/null >/dev/null 2>&1 & wait")
-            << true << perhapsPrinted(QStringLiteral("The page had not all reached the print server when the program stopped waiting for it.")) << true;
+            << true << stillGoing() << true;
     }
     void whateverItsHelperDoesThePupilIsTold()
     {
@@ -609,7 +609,7 @@ private Q_SLOTS:
             practiceAfter(3, qEnvironmentVariable(kHeldJob))->ABORTENDLVL();
             MarkTenFrame* r = findWindow<MarkTenFrame>();
             CLICK(r->PrintResults);
-            std::printf("told: %s\n", qPrintable(printMessage(r).replace(u'\n', u'|')));
+            std::printf("told: %s\n", qPrintable(oneLine(printMessage(r))));
             std::fflush(stdout);
             return;
         }
@@ -626,9 +626,7 @@ private Q_SLOTS:
         QVERIFY(copy.waitForFinished(60000));
         const QByteArray output = copy.readAllStandardOutput();
         QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0, output.constData());
-        const QString stillGoing = perhapsPrinted(QStringLiteral("The page had not all reached the print server when the program stopped waiting for it."));
-        QVERIFY2(output.contains("told: " + QString(stillGoing).replace(u'\n', u'|').toUtf8() + '\n'),
-                 output.constData());
+        QVERIFY2(output.contains("told: " + oneLine(stillGoing()).toUtf8() + '\n'), output.constData());
         QVERIFY(fake.isHolding());
         QCOMPARE(fake.jobsTaken(), 0);
 
