@@ -541,6 +541,11 @@ void TenFrameAct::SeeCorrect()
 void TenFrameAct::GetCorrectBanner()
 {
     switchOn(CorrectTimer);
+    // One feedback banner at a time. A tile still acts during a Sorry pause, so a right answer
+    // can come while the Sorry banner is up: the praise stands in front of it at the same
+    // place, and the Sorry banner is put away as the pause's end puts it, rather than left
+    // shown behind.
+    hideAt(SorryBanner, PanelParkedLeft, PanelParkedTop);
     for (Image* banner : CorrectBanner)
         hideAt(banner, Layout::CorrectBanner.shown.left, Layout::CorrectBanner.shown.top);
     const std::optional<int> n = strictDecimal(QuestionLBL->text());

@@ -373,6 +373,43 @@ private Q_SLOTS:
         QVERIFY(p->QuestionLBL2->text() != asked);
     }
 
+    void rightAnswerInTheSorryPauseLeavesOneBanner()
+    {
+        TenFrameAct* p = startTest(Level::Easy);
+        CLICK(p->tile[3]);
+        CLICK(p->GiveQuestionButton);
+        tickSeconds(p, 2);
+        const QString asked = p->QuestionLBL2->text();
+        CLICK(p->GiveQuestionButton);
+        QCOMPARE(visibleNames(allBanners(p)), QStringList{"SorryBanner"});
+
+        // tile Eight still shows below the banner, and a click there is the tile's
+        const QRect banner = p->SorryBanner->geometry();
+        const QRect eight = p->tile[7]->geometry();
+        QVERIFY(eight.bottom() > banner.bottom());
+        const QPoint strip(eight.center().x(), (banner.bottom() + 1 + eight.bottom()) / 2);
+        QCOMPARE(p->childAt(strip), p->tile[7]);
+        QTest::mouseClick(p->windowHandle(), Qt::LeftButton, {}, strip);
+        QVERIFY(p->TenFrame[8]->isVisible());
+        QVERIFY(buildWithButtons(p, asked.toInt()));
+        CLICK(p->GiveQuestionButton);
+
+        // the praise alone, the Sorry banner put away as the pause's end puts it
+        QCOMPARE(visibleNames(allBanners(p)), QStringList{QStringLiteral("CorrectBanner_%1").arg(asked.toInt() - 10)});
+        QCOMPARE(std::pair(p->SorryBanner->left(), p->SorryBanner->top()), std::pair(PanelParkedLeft, PanelParkedTop));
+        // the number is recorded a second time, now as right
+        QCOMPARE(p->QuestionList->count(), 3);
+        QCOMPARE(record(p, 1), (QStringList{asked, "0", asked, "0", "Incorrect"}));
+        QCOMPARE(record(p, 2), (QStringList{asked, "0", asked, asked, "Correct"}));
+        QCOMPARE(p->CorrectCountLBL->text(), QStringLiteral("1"));
+        QCOMPARE(p->IncorrectCountLBL->text(), QStringLiteral("2"));
+
+        // the pause that was running ends at its own time, and takes the praise with it
+        tickSeconds(p, 2);
+        QCOMPARE(visibleNames(allBanners(p)), QStringList{});
+        QVERIFY(p->QuestionLBL2->text() != asked);
+    }
+
     void chooseMyTenFramesCutsThePauseShort()
     {
         TenFrameAct* p = startTest(Level::Hard);
