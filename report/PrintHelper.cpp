@@ -89,11 +89,20 @@ bool isLibrarysMessage(const char* said, const char* message)
     return _cupsLangString && std::strcmp(said, _cupsLangString(cupsLangDefault(), message)) == 0;
 }
 
+// The print server's name as the settings write it. The library takes a port off the end of
+// the name, even off an IPv6 address written without its brackets ("::1" is the computer ":"
+// at port 1).
+std::string serverAsWritten(const std::string& server)
+{
+    if (const char* named = std::getenv("CUPS_SERVER"); named && *named)
+        return named;
+    return ippPort() == IPP_PORT ? server : server + ':' + std::to_string(ippPort());
+}
+
 // Where the print server is, as the library finds it; nullptr where no connection was made,
-// which has been told. Nothing names a server and this machine has none, or the socket named is
-// not there: no print system is set up. Named by a name that no computer has here: it cannot be
-// found. Reached, but without the encryption the settings ask for: it did not make it. Named,
-// but nobody answers: it is not running.
+// which has been told. Reached, but without the encryption the settings ask for: it did not
+// make it. Named by a name that no computer has here: it cannot be found. Otherwise nobody
+// answers, whether the settings name the server or the library looks for the machine's own.
 http_t* connectToServer()
 {
     const std::string server = cupsServer();
@@ -104,24 +113,27 @@ http_t* connectToServer()
         tell(kNotEncrypting);
         return nullptr;
     }
-    const char* named = std::getenv("CUPS_SERVER");
-    const bool nothingNamed = server == "localhost" && (!named || !*named);
-    const bool socketMissing = server.starts_with('/') && access(server.c_str(), F_OK) != 0;
-    if (nothingNamed || socketMissing) {
-        tell(kNoServer);
-        return nullptr;
-    }
     if (!server.starts_with('/')) {
         if (http_addrlist_t* addresses =
                 httpAddrGetList(server.c_str(), AF_UNSPEC, std::to_string(ippPort()).c_str())) {
             httpAddrFreeList(addresses);
         } else {
-            tell(kNoHost, server);
+            tell(kNoHost, serverAsWritten(server));
             return nullptr;
         }
     }
     tell(kNotRunning);
     return nullptr;
+}
+
+// A web server, or anything else that speaks HTTP where the print server should be, has no
+// place that a print server's questions go to; told where so, true when it was.
+bool toldNoPrintServer(http_t* http)
+{
+    if (httpGetStatus(http) != HTTP_STATUS_NOT_FOUND)
+        return false;
+    tell(kNotAPrintServer);
+    return true;
 }
 
 // Whether the server has a printer at all; nothing where it could not say, which has been told.
@@ -133,6 +145,8 @@ std::optional<bool> hasAPrinter(http_t* http)
                  "printer-name");
     const std::unique_ptr<ipp_t, decltype(&ippDelete)> answer(cupsDoRequest(http, request, "/"),
                                                               ippDelete);
+    if (toldNoPrintServer(http))
+        return std::nullopt;
     // a server without printers answers that it found none
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND)
         return false;
@@ -148,8 +162,10 @@ std::optional<bool> hasAPrinter(http_t* http)
 // server has none, it is told whether it has printers to choose from.
 void tellWhyNoDefault(http_t* http)
 {
-    if (!cupsGetDefault2(http) && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE
-        && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+    const bool failed = !cupsGetDefault2(http) && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
+    if (toldNoPrintServer(http))
+        return;
+    if (failed && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
         tellFailure(http);
         return;
     }
@@ -236,11 +252,17 @@ int main(int argc, char** argv)
         cupsGetNamedDest(http, nullptr, nullptr), freeDestination);
     const cups_dest_t* printer = destination.get();
     if (!printer) {
+        if (toldNoPrintServer(http))
+            return 1;
         if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND
-            && isLibrarysMessage(cupsLastErrorString(), "No default destination."))
+            && isLibrarysMessage(cupsLastErrorString(), "No default destination.")) {
+            // known now, before the questions that tell why, which a slow server may not
+            // answer in time
+            tell(kNoneNamed);
             tellWhyNoDefault(http);
-        else
+        } else {
             tellFailure(http);
+        }
         return 1;
     }
 
@@ -268,14 +290,23 @@ int main(int argc, char** argv)
     }
     tell(kJobMade);
     if (cupsStartDocument(http, printer->name, job, jobName, CUPS_FORMAT_PDF, 1)
-            != HTTP_STATUS_CONTINUE
-        || cupsWriteRequestData(http, page.data(), page.size()) != HTTP_STATUS_CONTINUE
-        || cupsFinishDocument(http, printer->name) > IPP_STATUS_OK_EVENTS_COMPLETE
-        // The library counts a connection that broke before the server's answer as taken.
-        || httpGetStatus(http) != HTTP_STATUS_OK) {
-        tellFailure(http);
-        return 1;
+            == HTTP_STATUS_CONTINUE
+        && cupsWriteRequestData(http, page.data(), page.size()) == HTTP_STATUS_CONTINUE) {
+        tell(kPageSent);
+        if (cupsFinishDocument(http, printer->name) <= IPP_STATUS_OK_EVENTS_COMPLETE
+            // The library counts a connection that broke before the server's answer as taken.
+            && httpGetStatus(http) == HTTP_STATUS_OK) {
+            tell(kTaken);
+            return 0;
+        }
     }
-    tell(kTaken);
-    return 0;
+    tellFailure(http);
+    // A server that answers the page with an error may have the job, page and all, all the same
+    // (behind a gateway that hands the page on and answers with an error of its own): the job
+    // is cancelled, as lp cancels it, and so is one left without its page. Where no answer came,
+    // the page may be printing, and is left to come out.
+    if (httpGetStatus(http) != HTTP_STATUS_ERROR
+        && cupsCancelJob2(http, printer->name, job, 0) <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        tell(kCancelled);
+    return 1;
 }

@@ -20,6 +20,11 @@ inline constexpr char kFound[] = "found";
 inline constexpr char kSending[] = "sending";
 // The print server made the job, and the page goes to it.
 inline constexpr char kJobMade[] = "job";
+// The whole page has gone to the print server, which has yet to say whether it took it.
+inline constexpr char kPageSent[] = "sent";
+// After the print server answered a step of the job with an error: the job was cancelled, as lp
+// cancels it, so nothing of it comes out.
+inline constexpr char kCancelled[] = "cancelled";
 // The print server took the whole page.
 inline constexpr char kTaken[] = "taken";
 // "failed 1286 200 The printer is not accepting jobs.": the print system's own verdict where it
@@ -30,14 +35,21 @@ inline constexpr char kFailed[] = "failed";
 inline constexpr char kNoEncryption[] = "no-encryption";
 // Where the settings ask for an encrypted connection, and the server did not make one.
 inline constexpr char kNotEncrypting[] = "not-encrypting";
+// What is known as soon as the server has answered the question for the default printer: it
+// named none. The helper goes on to ask why, and tells one of the two below, or a failure.
+inline constexpr char kNoneNamed[] = "none-named";
 // Where no default printer was found: the server has printers, but none is its default, and
-// nothing here chooses one; the server has no printer at all; none is set up here.
+// nothing here chooses one; the server has no printer at all.
 inline constexpr char kNoDefault[] = "no-default";
 inline constexpr char kNoPrinter[] = "no-printer";
-inline constexpr char kNoServer[] = "no-server";
-// "no-host printserver.example": the server is named by a name that no computer has here.
+// Something answers where the print server should be, but not as a print server: it has no
+// such place as a print server's questions are sent to (HTTP 404).
+inline constexpr char kNotAPrintServer[] = "not-a-print-server";
+// "no-host printserver.example": the server is named, as the settings write it, by a name that
+// no computer has here.
 inline constexpr char kNoHost[] = "no-host";
-// The server named is there, but nobody answers.
+// No print server answers where the settings say it is, or where the print system looks by
+// itself.
 inline constexpr char kNotRunning[] = "not-running";
 
 // The verdicts the program tells apart: IPP's status numbers, and those of the print system's

@@ -24,14 +24,17 @@ enum class Outcome {
     NoHelper,       // the print helper is not there, or does not start
     NoLibrary,      // the print helper cannot start for want of the print system's library
     HelperFailed,   // the print helper ended without a word on why
-    NoPrinter,      // no print system, or a server without printers
+    NoPrinter,      // a server without printers
     NoDefault,      // a server with printers, none of them chosen as the default
+    NoneNamed,      // the server named no default printer, and had not said why in time
     NoHost,         // the server's name is no computer's here
-    NotRunning,     // nobody answers where the print server should be
+    NotRunning,     // no print server answers where the settings say it is, or on this machine
+    NotAPrintServer,// something answers where the print server should be, but not as one
     Silent,         // nothing came back in time, so nothing was sent
     Unreadable,     // the server closed the connection, or its answer could not be read
     ErrorAnswer,    // the server answered with an error of its own
     SignIn,         // only a password would let the page through
+    NotAllowed,     // the printer, or the server, does not let this user print
     Encryption,     // the server wants an encrypted connection, and none could be made
     NotEncrypting,  // the settings want an encrypted connection, and the server made none
     NotThere,       // the default printer the user chose is not on the server
@@ -41,6 +44,7 @@ enum class Outcome {
     StillGoing,     // it was still going when the time was up
     CutOff,         // the server closed the connection while the page went
     HelperStopped,  // the print helper ended while the page went
+    NotCancelled,   // the server answered the whole page with an error, and kept the job
 };
 
 struct Result
@@ -50,11 +54,43 @@ struct Result
     QString error = {};   // the server's own words for its error, or its name
 };
 
+// Words from outside the program (a print server's, a name from the print settings) can be of
+// any length, and a word too long to be wrapped would widen the message past the screen: a long
+// word is cut, and so are many words.
+QString shortened(const QString& words)
+{
+    constexpr int kLongestWord = 48;
+    constexpr qsizetype kLongest = 240;
+    // the start of a text, cut between two characters, and marked as cut
+    const auto startOf = [](const QString& text, qsizetype length) {
+        if (text[length - 1].isHighSurrogate())
+            --length;
+        return text.first(length) + u'\u2026';
+    };
+    static const QRegularExpression longWord(QStringLiteral("\\S{%1,}").arg(kLongestWord + 1));
+    QString kept;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& word : longWord.globalMatch(words)) {
+        kept += words.mid(from, word.capturedStart() - from) + startOf(word.captured(), kLongestWord);
+        from = word.capturedEnd();
+    }
+    kept += words.mid(from);
+    return kept.size() > kLongest ? startOf(kept, kLongest) : kept;
+}
+
 // Words of the print server's own, quoted, and ended as a sentence.
 QString quotedSentence(const QString& words)
 {
     static const QRegularExpression ended(QStringLiteral("[.!?]$"));
-    return u'"' + words + u'"' + (ended.match(words).hasMatch() ? QString() : QStringLiteral("."));
+    const QString shown = shortened(words);
+    return u'"' + shown + u'"' + (ended.match(shown).hasMatch() ? QString() : QStringLiteral("."));
+}
+
+// The end of a sentence that tells what the print server said, where it said anything.
+QString serverSaid(const QString& words)
+{
+    return words.isEmpty() ? QStringLiteral(".")
+                           : QStringLiteral("; the print server said ") + quotedSentence(words);
 }
 
 PrintOutcome inWords(const Result& result)
@@ -86,11 +122,16 @@ PrintOutcome inWords(const Result& result)
     case Outcome::NoDefault:
         return notPrinted(QStringLiteral("the print server has printers, but none of them is chosen "
                                          "as the default printer."));
+    case Outcome::NoneNamed:
+        return notPrinted(QStringLiteral("the print server did not name a default printer."));
     case Outcome::NoHost:
-        return notPrinted(
-            QStringLiteral("the print server's name \"%1\" cannot be found.").arg(result.error));
+        return notPrinted(QStringLiteral("the print server's name \"%1\" cannot be found.")
+                              .arg(shortened(result.error)));
     case Outcome::NotRunning:
         return notPrinted(QStringLiteral("the print server is not running."));
+    case Outcome::NotAPrintServer:
+        return notPrinted(QStringLiteral("something answers where the print server should be, but "
+                                         "it is not a print server."));
     case Outcome::Silent:
         return notPrinted(QStringLiteral("the print server does not answer."));
     case Outcome::Unreadable:
@@ -98,7 +139,7 @@ PrintOutcome inWords(const Result& result)
                                          "something that could not be read."));
     case Outcome::ErrorAnswer:
         return notPrinted(
-            QStringLiteral("the print server answered with an error (%1).").arg(result.error));
+            QStringLiteral("the print server answered with an error (%1).").arg(shortened(result.error)));
     case Outcome::SignIn:
         return notPrinted(printer.isEmpty()
                               ? QStringLiteral("the print server asks who is printing, and this "
@@ -106,6 +147,10 @@ PrintOutcome inWords(const Result& result)
                               : QStringLiteral("the printer \"%1\" asks who is printing, and this "
                                                "program cannot sign in.")
                                     .arg(printer));
+    case Outcome::NotAllowed:
+        return notPrinted((printer.isEmpty() ? QStringLiteral("the print server")
+                                             : QStringLiteral("the printer \"%1\"").arg(printer))
+                          + QStringLiteral(" does not let this user print") + serverSaid(result.error));
     case Outcome::Encryption:
         return notPrinted(QStringLiteral("the print server asks for an encrypted connection, and "
                                          "this program could not make one."));
@@ -118,19 +163,21 @@ PrintOutcome inWords(const Result& result)
     case Outcome::Refuses:
         return notPrinted(
             QStringLiteral("the printer \"%1\" does not take any print jobs now.").arg(printer));
-    case Outcome::NotTaken: {
-        const QString notTaken = QStringLiteral("the printer \"%1\" did not take the page").arg(printer);
-        return notPrinted(result.error.isEmpty()
-                              ? notTaken + u'.'
-                              : notTaken + QStringLiteral("; the print server said ")
-                                    + quotedSentence(result.error));
-    }
+    case Outcome::NotTaken:
+        return notPrinted(QStringLiteral("the printer \"%1\" did not take the page").arg(printer)
+                          + serverSaid(result.error));
     case Outcome::StillGoing:
         return perhaps(QStringLiteral("The page had not all reached the print server when the "
                                       "program stopped waiting for it."));
     case Outcome::CutOff:
-        return perhaps(QStringLiteral("The print server closed the connection while the page went "
-                                      "to it."));
+        return perhaps(QStringLiteral("No answer that could be read came from the print server "
+                                      "while the page went to it."));
+    case Outcome::NotCancelled:
+        return perhaps((result.error.isEmpty()
+                            ? QStringLiteral("The print server answered with an error")
+                            : QStringLiteral("The print server said \"%1\"").arg(shortened(result.error)))
+                       + QStringLiteral(" once the page had gone to it, and the job could not be "
+                                        "cancelled."));
     case Outcome::HelperStopped:
         break;
     }
@@ -142,13 +189,13 @@ PrintOutcome inWords(const Result& result)
 constexpr int kConnectionFailed = -1;
 
 // How far the helper got, in the order it gets there.
-enum class Stage { Started, Found, Sending, JobMade, Taken };
+enum class Stage { Started, Found, Sending, JobMade, PageSent, Taken };
 
 // The helper's words for why no printer was reached, each with what the pupil is told.
 constexpr std::pair<const char*, Outcome> kNoPrinterVerdicts[] = {
-    {kNoServer, Outcome::NoPrinter},         {kNoPrinter, Outcome::NoPrinter},
-    {kNoDefault, Outcome::NoDefault},        {kNoHost, Outcome::NoHost},
-    {kNotRunning, Outcome::NotRunning},      {kNoEncryption, Outcome::Encryption},
+    {kNoPrinter, Outcome::NoPrinter},           {kNoDefault, Outcome::NoDefault},
+    {kNoHost, Outcome::NoHost},                 {kNotRunning, Outcome::NotRunning},
+    {kNotAPrintServer, Outcome::NotAPrintServer}, {kNoEncryption, Outcome::Encryption},
     {kNotEncrypting, Outcome::NotEncrypting},
 };
 
@@ -162,6 +209,8 @@ struct Report
     QString detail;        // what it named with it: a server's name, or the print system's words
     int status = 0;        // with kFailed, the print system's status,
     int httpStatus = 0;    // and the connection's (-1: the connection failed)
+    bool noneNamed = false; // the server named no default printer
+    bool cancelled = false; // the job was cancelled after the server's error
 
     void take(const QByteArray& line)
     {
@@ -177,6 +226,12 @@ struct Report
             stage = Stage::Sending;
         } else if (word == kJobMade) {
             stage = Stage::JobMade;
+        } else if (word == kPageSent) {
+            stage = Stage::PageSent;
+        } else if (word == kNoneNamed) {
+            noneNamed = true;
+        } else if (word == kCancelled) {
+            cancelled = true;
         } else if (word == kTaken) {
             stage = Stage::Taken;
         } else if (word == kFailed) {
@@ -192,7 +247,10 @@ struct Report
         }
     }
 
-    // What the pupil is told of a helper that has ended.
+    // Whether it has told why the page did not go, or something of it.
+    bool toldWhy() const { return !verdict.isEmpty() || noneNamed; }
+
+    // What the pupil is told of a helper that has ended, or told all it knew in time.
     Result ended() const
     {
         if (stage == Stage::Taken)
@@ -200,14 +258,19 @@ struct Report
         for (const auto& [word, outcome] : kNoPrinterVerdicts)
             if (verdict == word)
                 return {outcome, {}, detail};
-        if (verdict != kFailed)
+        if (verdict != kFailed) {
+            if (noneNamed)
+                return {Outcome::NoneNamed};
             return {stage >= Stage::Sending ? Outcome::HelperStopped : Outcome::HelperFailed,
                     printer};
+        }
         switch (PrintStatus(status)) {
         case PrintStatus::NotAuthenticated:
-        case PrintStatus::NotAuthorized:
         case PrintStatus::AuthenticationCanceled:
             return {Outcome::SignIn, printer};
+        // not a question of who is printing, which a password would answer: this user may not
+        case PrintStatus::NotAuthorized:
+            return {Outcome::NotAllowed, printer, detail};
         case PrintStatus::Pki:
         case PrintStatus::UpgradeRequired:
             return {Outcome::Encryption, printer};
@@ -223,9 +286,13 @@ struct Report
         const bool answered = httpStatus != kConnectionFailed;
         if (stage == Stage::Started)
             return answered ? Result{Outcome::ErrorAnswer, {}, detail} : Result{Outcome::Unreadable};
-        // The connection broke while the page went: the server may have it all.
-        if (stage == Stage::JobMade && !answered)
+        // The connection broke, or the answer could not be read, while the page went: the server
+        // may have it all.
+        if (stage >= Stage::JobMade && !answered)
             return {Outcome::CutOff, printer};
+        // The server has the whole page, and kept the job it answered with an error.
+        if (stage == Stage::PageSent && !cancelled)
+            return {Outcome::NotCancelled, printer, detail};
         return {Outcome::NotTaken, printer, answered ? detail : QString()};
     }
 };
@@ -334,7 +401,8 @@ PrintOutcome printOnDefaultPrinter(const QString& jobName,
         }
         if (helper->state() != QProcess::NotRunning || helper->exitCode() == kStoppedExitCode) {
             endNow(helper);
-            return inWords({Outcome::Silent});
+            // what it learnt from the server before the time ran out
+            return inWords(report.toldWhy() ? report.ended() : Result{Outcome::Silent});
         }
     }
     // what it said as it ended

@@ -288,7 +288,7 @@ protected:
     // What came of a connection past the requests read: a new connection starts afresh.
     void forgetUnread() { m_unread.clear(); }
 
-private:
+    // Reads what has come, at least a byte; false when the other end went first.
     bool readSome(int fd, QByteArray& into)
     {
         char buffer[65536];
@@ -301,6 +301,7 @@ private:
         return true;
     }
 
+private:
     int m_listener = -1;
     int m_stop[2] = {-1, -1};
     QByteArray m_unread;
@@ -336,6 +337,17 @@ enum class Misbehaviour {
     ClosesAfterAnswering, // answers with "Connection: close" and closes; goes on on a new one
     HoldsTheJob,          // keeps the answer to the job until released
     HoldsThePage,         // takes the job, then keeps the page's answer until released
+    NotFoundEverywhere,   // answers every request with HTTP 404: a web server, not a print server
+    NoPrinterListHere,    // has no default printer, and answers the printer list with HTTP 404
+    NotAllowedToPrint,    // answers the job: this user is not allowed to print
+    RefusesInALongWord,   // answers the job with an IPP error, in one word of 1500 letters
+    RefusesInTwoLines,    // the same, in words whose second line is a word of the helper's
+    SlowWithNoDefault,    // answers each question 1.4 s late: it has printers, but no default
+    AsksWhoPrintsThePage, // makes the job, then wants a password for the page
+    GatewayErrorOnThePage,// takes the whole page, then answers it with HTTP 504, as a gateway
+    KeepsTheJobItRefused, // answers the whole page with an IPP error, and will not cancel the job
+    HtmlForThePage,       // answers the page with HTTP 200 and a web page
+    StrayBytesForThePage, // answers the page with HTTP 200 and bytes that are no IPP
 };
 
 // The IPP operations a print client asks for, as the library asks them.
@@ -343,6 +355,7 @@ enum class IppOperation : quint16 {
     PrintJob = 0x0002,
     CreateJob = 0x0005,
     SendDocument = 0x0006,
+    CancelJob = 0x0008,
     GetDefault = 0x4001,  // CUPS-Get-Default
     GetPrinters = 0x4002, // CUPS-Get-Printers
 };
@@ -360,8 +373,10 @@ inline QByteArray ippAttribute(char tag, const QByteArray& name, const QByteArra
 }
 
 // An IPP answer of version 2.0 over HTTP, with the status and request number given: the
-// operation attributes every answer has, then the groups given.
-inline QByteArray ippAnswer(quint16 status, quint32 request, const QByteArray& groups = {})
+// operation attributes every answer has, with the server's words where given, then the groups
+// given.
+inline QByteArray ippAnswer(quint16 status, quint32 request, const QByteArray& groups = {},
+                            const QByteArray& words = {})
 {
     QByteArray ipp("\x02\x00", 2);
     ipp += char(status >> 8);
@@ -371,6 +386,8 @@ inline QByteArray ippAnswer(quint16 status, quint32 request, const QByteArray& g
     ipp += '\x01'; // operation attributes
     ipp += ippAttribute('\x47', "attributes-charset", "utf-8");
     ipp += ippAttribute('\x48', "attributes-natural-language", "en");
+    if (!words.isEmpty())
+        ipp += ippAttribute('\x41', "status-message", words);
     ipp += groups;
     ipp += '\x03'; // end
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: "
@@ -389,8 +406,8 @@ inline quint32 ippRequestId(const QByteArray& body)
                             : 0;
 }
 
-// The answer of a print server whose default printer is "PDF" and takes jobs, to a question
-// about the printer.
+// The answer of a print server whose default printer is "PDF" and takes jobs, on A5 paper, to a
+// question about the printer.
 inline QByteArray defaultPrinterAnswer(quint32 request)
 {
     return ippAnswer(0x0000, request, // successful-ok
@@ -401,17 +418,20 @@ inline QByteArray defaultPrinterAnswer(quint32 request)
                          + ippAttribute('\x22', "printer-is-accepting-jobs",
                                         QByteArray("\x01", 1))
                          + ippAttribute('\x23', "printer-state", QByteArray("\x00\x00\x00\x03", 4))
+                         + ippAttribute('\x44', "media-default", "iso_a5_148x210mm")
                          + ippAttribute('\x21', "printer-type", QByteArray("\x00\x00\x00\x04", 4)));
 }
 
-// An answer about a job with the IPP status given, and the job's number where it was taken.
-inline QByteArray jobAnswer(quint16 status, quint32 request)
+// An answer about a job with the IPP status given, and the job's number where it was taken;
+// with the server's words where given.
+inline QByteArray jobAnswer(quint16 status, quint32 request, const QByteArray& words = {})
 {
     return ippAnswer(status, request,
                      status == 0 ? QByteArray(1, '\x02') // job attributes
                                        + ippAttribute('\x21', "job-id",
                                                       QByteArray("\x00\x00\x00\x07", 4))
-                                 : QByteArray());
+                                 : QByteArray(),
+                     words);
 }
 
 // The value of an operation attribute of an IPP request's body, or a null array.
@@ -476,6 +496,9 @@ public:
     QByteArray name() const { return m_name; }
     // The pages it answered as taken.
     int jobsTaken() const { return m_jobsTaken; }
+    // The jobs it made, and of them those it was asked to cancel.
+    int jobsMade() const { return m_jobsMade; }
+    int cancelsAsked() const { return m_cancelsAsked; }
     // The job names of the jobs asked for, whatever the answer.
     QList<QByteArray> jobNames() const
     {
@@ -503,6 +526,11 @@ private:
     {
         return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Length: 0\r\n\r\n";
     }
+    static QByteArray withBody(const char* status, const char* type, const QByteArray& body)
+    {
+        return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: " + type
+               + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
 
     // The answer to a request about the job, as the server's manner has it, or an empty one
     // where the server keeps it (or hangs up: false).
@@ -514,9 +542,38 @@ private:
             const std::lock_guard lock(m_mutex);
             m_jobNames << requestAttribute(request.body, "job-name");
         }
+        const bool page = operation == quint16(IppOperation::SendDocument);
         switch (m_manner) {
         case Misbehaviour::AnswersOnceThenSilent:
             return true;
+        case Misbehaviour::NotAllowedToPrint:
+            return writeAll(client, jobAnswer(0x0403, id, "Not allowed to print.")); // not authorized
+        case Misbehaviour::RefusesInALongWord:
+        case Misbehaviour::RefusesInTwoLines:
+            return writeAll(client, jobAnswer(0x0400, id, // bad request
+                                              m_manner == Misbehaviour::RefusesInALongWord
+                                                  ? QByteArray(1500, 'W')
+                                                  : QByteArray("Refused\ntaken")));
+        case Misbehaviour::AsksWhoPrintsThePage:
+            if (page)
+                return writeAll(client, askingWhoPrints());
+            break;
+        case Misbehaviour::GatewayErrorOnThePage:
+            if (page)
+                return writeAll(client, httpStatus("504 Gateway Timeout"));
+            break;
+        case Misbehaviour::KeepsTheJobItRefused:
+            if (page)
+                return writeAll(client, jobAnswer(0x0500, id, "The printer broke down.")); // internal error
+            break;
+        case Misbehaviour::HtmlForThePage:
+            if (page)
+                return writeAll(client, withBody("200 OK", "text/html", "<html><body>Printed!</body></html>\r\n"));
+            break;
+        case Misbehaviour::StrayBytesForThePage:
+            if (page)
+                return writeAll(client, withBody("200 OK", "application/ipp", QByteArray(64, '\x9c')));
+            break;
         case Misbehaviour::HangsUpOnTheJob:
             return false;
         case Misbehaviour::HangsUpOnThePage:
@@ -548,6 +605,8 @@ private:
         }
         if (operation != quint16(IppOperation::CreateJob))
             ++m_jobsTaken; // before the answer, which the program may have read at once
+        else
+            ++m_jobsMade;
         QByteArray answer = jobAnswer(0, id);
         return writeAll(client, m_manner == Misbehaviour::ClosesAfterAnswering ? closing(answer)
                                                                                : answer)
@@ -563,6 +622,8 @@ private:
                    || operation == quint16(IppOperation::GetPrinters);
         case Misbehaviour::HasNoDefault:
         case Misbehaviour::HangsUpOnTheSecond:
+        case Misbehaviour::SlowWithNoDefault:
+        case Misbehaviour::NoPrinterListHere:
             return operation == quint16(IppOperation::GetDefault);
         default:
             return false;
@@ -585,6 +646,10 @@ private:
         case Misbehaviour::HttpError:
             if (readRequest(client))
                 writeAll(client, closing(httpStatus("500 Internal Server Error")));
+            return;
+        case Misbehaviour::NotFoundEverywhere:
+            while (readRequest(client) && writeAll(client, httpStatus("404 Not Found"))) {
+            }
             return;
         case Misbehaviour::IppError: {
             Request request;
@@ -656,6 +721,26 @@ private:
                 continue;
             }
             const quint16 operation = ippOperation(request.body);
+            if (m_manner == Misbehaviour::SlowWithNoDefault && !pause(1400))
+                return;
+            if (operation == quint16(IppOperation::CancelJob)) {
+                ++m_cancelsAsked;
+                if (m_manner == Misbehaviour::AsksWhoPrintsThePage) {
+                    if (!writeAll(client, askingWhoPrints()))
+                        return;
+                } else if (!writeAll(client, m_manner == Misbehaviour::KeepsTheJobItRefused
+                                                 ? jobAnswer(0x0404, ippRequestId(request.body), "Job #7 is already completed - can't cancel.")
+                                                 : jobAnswer(0, ippRequestId(request.body)))) {
+                    return;
+                }
+                continue;
+            }
+            if (m_manner == Misbehaviour::NoPrinterListHere
+                && operation == quint16(IppOperation::GetPrinters)) {
+                if (!writeAll(client, httpStatus("404 Not Found")))
+                    return;
+                continue;
+            }
             if (isAboutTheJob(operation)) {
                 if (!answerTheJob(client, request))
                     return;
@@ -705,6 +790,8 @@ private:
     int m_release[2] = {-1, -1};
     bool m_ready = false;
     std::atomic<int> m_jobsTaken = 0;
+    std::atomic<int> m_jobsMade = 0;
+    std::atomic<int> m_cancelsAsked = 0;
     std::atomic<bool> m_holding = false;
     mutable std::mutex m_mutex;
     QList<QByteArray> m_jobNames;
@@ -862,6 +949,87 @@ private:
     QByteArray m_server;
     std::chrono::milliseconds m_delay;
     int m_bytesPerSecond;
+    QTemporaryDir m_folder;
+    QByteArray m_name;
+    bool m_ready = false;
+};
+
+// Stands between the program and a real print server as a gateway that hands each request on
+// whole, and the server's answer back; but the page it answers for itself, once the server has
+// it all, with an error of its own (504 Gateway Timeout).
+class GatewayProxy : public ServerThread
+{
+public:
+    explicit GatewayProxy(const QByteArray& server) : m_server(server)
+    {
+        m_name = m_folder.filePath(QStringLiteral("gateway.sock")).toLocal8Bit();
+        const int listener = listenOn(m_name);
+        m_ready = m_folder.isValid() && listener >= 0;
+        if (m_ready)
+            start(listener);
+    }
+    ~GatewayProxy() override { stop(); }
+
+    bool isReady() const { return m_ready; }
+    QByteArray name() const { return m_name; }
+
+private:
+    void serve(int client) override
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, m_server.constData(), sizeof address.sun_path);
+        const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (server < 0)
+            return;
+        if (::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            Request request;
+            QByteArray answer;
+            while (readRequest(client, request) && writeAll(server, whole(request))
+                   && readAnswer(server, answer)
+                   && writeAll(client, ippOperation(request.body) == quint16(IppOperation::SendDocument)
+                                           ? QByteArrayLiteral("HTTP/1.1 504 Gateway Timeout\r\nContent-Length: 0\r\n\r\n")
+                                           : answer)) {
+            }
+        }
+        close(server);
+    }
+
+    // The request with its body whole: no waiting for the server to say go on, no chunks.
+    static QByteArray whole(const Request& request)
+    {
+        QByteArray head;
+        for (const QByteArray& line : request.head.split('\n')) {
+            const QByteArray lower = line.trimmed().toLower();
+            if (lower.isEmpty() || lower.startsWith("expect:") || lower.startsWith("content-length:")
+                || lower.startsWith("transfer-encoding:"))
+                continue;
+            head += line.trimmed() + "\r\n";
+        }
+        return head + "Content-Length: " + QByteArray::number(request.body.size()) + "\r\n\r\n"
+               + request.body;
+    }
+
+    // One answer of the server, as it came; the server gives each its length.
+    bool readAnswer(int server, QByteArray& answer)
+    {
+        m_fromServer.clear();
+        if (!readUntil(server, m_fromServer, "\r\n\r\n"))
+            return false;
+        const qsizetype end = m_fromServer.indexOf("\r\n\r\n") + 4;
+        qsizetype length = 0;
+        for (const QByteArray& line : m_fromServer.left(end).split('\n'))
+            if (line.trimmed().toLower().startsWith("content-length:"))
+                length = line.trimmed().mid(15).trimmed().toLongLong();
+        while (m_fromServer.size() < end + length)
+            if (!readSome(server, m_fromServer))
+                return false;
+        answer = m_fromServer.left(end + length);
+        return true;
+    }
+
+    QByteArray m_server;
+    QByteArray m_fromServer;
     QTemporaryDir m_folder;
     QByteArray m_name;
     bool m_ready = false;

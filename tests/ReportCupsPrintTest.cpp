@@ -132,9 +132,11 @@ private:
     QString m_outFolder;
     QString m_pdf;
     bool m_rejecting = false;
+    bool m_disabled = false;
     bool m_mediaSet = false;
     bool m_defaultGone = false;
-    // the further printers: "B", and "S", which lets only those it knows print
+    // the further printers: "B"; "S", which lets only those it knows print; and "N", which lets
+    // only nobody print
     QTemporaryDir m_otherFolders;
 
     QString folderOf(const QString& printer) const
@@ -175,11 +177,13 @@ private Q_SLOTS:
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 QFAIL("pdfinfo, pdftoppm, pdftotext and pdfimages (poppler-utils) are needed to "
                       "read the printed page.");
-        for (const QString& other : {QStringLiteral("B"), QStringLiteral("S")}) {
+        for (const QString& other : {QStringLiteral("B"), QStringLiteral("S"), QStringLiteral("N")}) {
             QVERIFY(QDir(m_otherFolders.path()).mkdir(other));
             QStringList args{"-p", other, "-v", "tenframe:" + folderOf(other), "-E"};
             if (other == QLatin1String("S"))
                 args << "-o" << "printer-op-policy=signin";
+            if (other == QLatin1String("N"))
+                args << "-u" << "allow:nobody";
             QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"), args), 0);
         }
     }
@@ -188,7 +192,7 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsSet(kPrinting) || qEnvironmentVariableIsSet(kEnding))
             return;
-        for (const char* printer : {"B", "S"})
+        for (const char* printer : {"B", "S", "N"})
             QProcess::execute(QStringLiteral("lpadmin"), {"-x", printer});
     }
 
@@ -201,6 +205,8 @@ private Q_SLOTS:
             m_defaultGone = false;
         if (m_rejecting && QProcess::execute(QStringLiteral("cupsaccept"), {kPrinter}) == 0)
             m_rejecting = false;
+        if (m_disabled && QProcess::execute(QStringLiteral("cupsenable"), {kPrinter}) == 0)
+            m_disabled = false;
         if (m_mediaSet
             && QProcess::execute(QStringLiteral("lpadmin"), {"-p", kPrinter, "-R", "media-default"}) == 0)
             m_mediaSet = false;
@@ -239,6 +245,8 @@ private Q_SLOTS:
         QTest::newRow("no default anywhere") << none << "" << no << no << false << "" << "" << "" << "" << "" << "the print server has printers, but none of them is chosen as the default printer.";
         QTest::newRow("the user's default is not on the server") << none << "" << QByteArray("Default Gone\n") << no << true << "" << "" << "" << "" << "" << "the printer chosen as the default is not on the print server.";
         QTest::newRow("a printer that asks who is printing") << QStringList{"LPDEST=S"} << "" << no << no << true << "" << "nobody" << "S" << "1" << "" << "";
+        // no password would help: the printer lets this user print no page, and says so
+        QTest::newRow("a printer that does not let this user print") << QStringList{"LPDEST=N"} << "" << no << no << true << "" << "" << "N" << "" << "" << "the printer \"N\" does not let this user print; the print server said \"Not allowed to print.\"";
         // lpoptions as people write it by hand
         QTest::newRow("tabs between the words") << none << "" << QByteArray("Default\tB\tcopies=2\n") << no << true << "" << "" << "B" << "2" << "" << "";
         QTest::newRow("two spaces between the words") << none << "" << QByteArray("Default  B\n") << no << true << "" << "" << "B" << "1" << "" << "";
@@ -364,7 +372,7 @@ private Q_SLOTS:
         }
 
         QMap<QString, QStringList> before;
-        for (const QString& each : {QString(kPrinter), QStringLiteral("B"), QStringLiteral("S")})
+        for (const QString& each : {QString(kPrinter), QStringLiteral("B"), QStringLiteral("S"), QStringLiteral("N")})
             before[each] = pdfFiles(folderOf(each));
 
         QProcess copy;
@@ -674,6 +682,46 @@ private Q_SLOTS:
         // its helper, whose name for the job is the pupil's, is gone once the page is out
         QTRY_VERIFY2(helpersPrintingFor(pupilName()).isEmpty(),
                      qPrintable(helpersPrintingFor(pupilName()).join(u' ')));
+    }
+
+    // A gateway between the program and the print server hands the whole page on, and answers
+    // for it with an error of its own: the job the server made with the page is cancelled, as lp
+    // cancels it, and nothing comes out, as the pupil is told. The printer is held meanwhile, so
+    // that the job waits for the cancel.
+    void aPageAnsweredWithAnErrorIsCancelled()
+    {
+        m_disabled = true;
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsdisable"), {kPrinter}), 0);
+        GatewayProxy gateway(qgetenv("CUPS_SERVER"));
+        QVERIFY(gateway.isReady());
+        const auto jobsDone = [] {
+            return run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"),
+                                                  QStringLiteral("-o"), kPrinter})
+                .split(u'\n', Qt::SkipEmptyParts);
+        };
+        const QStringList doneBefore = jobsDone();
+        const QStringList filesBefore = pdfFiles(m_outFolder);
+        practiceAfter(7)->ABORTENDLVL();
+        MarkTenFrame* r = findWindow<MarkTenFrame>();
+        {
+            const PrintServerNamed named(gateway.name());
+            CLICK(r->PrintResults);
+        }
+
+        QCOMPARE(printMessage(r), notPrinted(QStringLiteral("the printer \"PDF\" did not take the "
+                                                            "page; the print server said \"Unknown\".")));
+        // the server made the job with the whole page, and it is done with: cancelled
+        QVERIFY(run(QStringLiteral("lpstat"), {QStringLiteral("-o"), kPrinter}).trimmed().isEmpty());
+        const QStringList done = jobsDone();
+        QCOMPARE(done.size(), doneBefore.size() + 1);
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsenable"), {kPrinter}), 0);
+        m_disabled = false;
+        // a page printed after it comes out alone
+        CLICK(r->PrintResults);
+        QCOMPARE(printMessage(r), QString());
+        QVERIFY2(QTest::qWaitFor([&] { return newPageIsOut(filesBefore); }, 60000),
+                 qPrintable("no PDF came out in " + m_outFolder));
+        QCOMPARE(pdfFiles(m_outFolder).size(), filesBefore.size() + 1);
     }
 
     void printerThatRefusesJobsTellsThePupil()

@@ -92,23 +92,33 @@ inline RowShown rowShown(const MarkTenFrame* r, int row)
     return shown == 5 ? RowShown::Yes : shown == 0 ? RowShown::No : RowShown::Mixed;
 }
 
-// What the report's print message tells, its title on a line before its text; empty where no
-// such message is up.
+// What the report's print message tells: its title and, in brackets, its icon, on a line
+// before its text; empty where no such message is up.
 inline QString printMessage(const MarkTenFrame* r)
 {
     const auto* box = r->findChild<QMessageBox*>(QStringLiteral("PrintFailedMessage"));
-    return box && box->isVisible() ? box->windowTitle() + u'\n' + box->text() : QString();
+    if (!box || !box->isVisible())
+        return QString();
+    const QString icon = box->icon() == QMessageBox::Warning       ? QStringLiteral("warning")
+                         : box->icon() == QMessageBox::Information ? QStringLiteral("information")
+                                                                   : QStringLiteral("other icon");
+    return box->windowTitle() + QStringLiteral(" [") + icon + QStringLiteral("]\n") + box->text();
 }
-// The message that the results were not printed, for the reason given.
+// The message that the results were not printed, for the reason given: a warning.
 inline QString notPrinted(const QString& why)
 {
-    return QStringLiteral("Not Printed\nThe results could not be printed: ") + why;
+    return QStringLiteral("Not Printed [warning]\nThe results could not be printed: ") + why;
+}
+// A message that the page may have come out: told, not warned of.
+inline QString lookAtThePrinter(const QString& text)
+{
+    return QStringLiteral("Look At The Printer [information]\n") + text;
 }
 // The message that the page may still come out, after what happened to it.
 inline QString perhapsPrinted(const QString& what)
 {
-    return QStringLiteral("Look At The Printer\n") + what
-           + QStringLiteral(" It may still come out: look at the printer before printing again.");
+    return lookAtThePrinter(what + QStringLiteral(" It may still come out: look at the printer "
+                                                  "before printing again."));
 }
 // The message of a page still going when the program stopped waiting for it.
 inline QString stillGoing()

@@ -204,7 +204,7 @@ private Q_SLOTS:
         QTest::newRow("no printer") << notPrintedKind << "no printer is set up." << 840 << notPrinted("no printer is set up.");
         QTest::newRow("job failed") << notPrintedKind << "the printer \"PDF\" did not take the page." << 840 << notPrinted("the printer \"PDF\" did not take the page.");
         // not said to have failed: it may not have
-        QTest::newRow("may still come out") << int(PrintOutcome::Kind::PerhapsPrinted) << mayComeOut << 840 << "Look At The Printer\n" + mayComeOut;
+        QTest::newRow("may still come out") << int(PrintOutcome::Kind::PerhapsPrinted) << mayComeOut << 840 << lookAtThePrinter(mayComeOut);
     }
     void printLeavesOutTheButtonsAndRestoresTheWindow()
     {
@@ -258,7 +258,7 @@ private Q_SLOTS:
                                                   "again.");
         const QList<std::pair<PrintOutcome, QString>> prints = {
             {{PrintOutcome::Kind::NotPrinted, serverSaid}, notPrinted(serverSaid)},
-            {{PrintOutcome::Kind::PerhapsPrinted, mayComeOut}, "Look At The Printer\n" + mayComeOut},
+            {{PrintOutcome::Kind::PerhapsPrinted, mayComeOut}, lookAtThePrinter(mayComeOut)},
             {{PrintOutcome::Kind::NotPrinted, serverSaid}, notPrinted(serverSaid)},
         };
         for (const auto& [outcome, told] : prints) {
@@ -315,14 +315,15 @@ private Q_SLOTS:
 
     // This test runs with no print server to reach (CUPS_SERVER names none), so the program's
     // own printer finds no default printer; nor does it where nothing names a server, on a
-    // machine without one.
-    void withoutAPrinterThePupilIsTold_data()
+    // machine without one. Printers may be set up all the same: what the pupil is told is that
+    // no print server answers.
+    void withoutAPrintServerThePupilIsTold_data()
     {
         QTest::addColumn<QByteArray>("server");
         QTest::newRow("no socket at the server's path") << qgetenv("CUPS_SERVER");
         QTest::newRow("nothing names a server") << QByteArray();
     }
-    void withoutAPrinterThePupilIsTold()
+    void withoutAPrintServerThePupilIsTold()
     {
         QFETCH(QByteArray, server);
         if (server.isNull() && (QFile::exists(QStringLiteral("/run/cups/cups.sock")) || listensOnPort631()))
@@ -332,7 +333,7 @@ private Q_SLOTS:
         practiceAfter(3)->ABORTENDLVL();
         MarkTenFrame* r = findWindow<MarkTenFrame>();
         CLICK(r->PrintResults);
-        QCOMPARE(printMessage(r), notPrinted(QStringLiteral("no printer is set up.")));
+        QCOMPARE(printMessage(r), notPrinted(QStringLiteral("the print server is not running.")));
         QCOMPARE(r->width(), 840);
         QVERIFY(r->SaveResults->isVisible());
     }
@@ -399,13 +400,31 @@ private Q_SLOTS:
         QTest::newRow("hangs up as the second question comes") << Misbehaviour::HangsUpOnTheSecond << unreadable << 0 << 2500;
         QTest::newRow("has no printer") << Misbehaviour::HasNoPrinter << notPrinted(QStringLiteral("no printer is set up.")) << 0 << 2500;
         QTest::newRow("has printers, and no default printer") << Misbehaviour::HasNoDefault << notPrinted(QStringLiteral("the print server has printers, but none of them is chosen as the default printer.")) << 0 << 2500;
+        // what was learnt by the time allowed, though the server had more questions to answer
+        QTest::newRow("has printers and no default, and answers each question 1.4 s late") << Misbehaviour::SlowWithNoDefault << notPrinted(QStringLiteral("the print server did not name a default printer.")) << kAllowedMs << 5000;
+        const QString notAPrintServer = notPrinted(QStringLiteral("something answers where the print server should be, but it is not a print server."));
+        QTest::newRow("answers every request with 404 Not Found") << Misbehaviour::NotFoundEverywhere << notAPrintServer << 0 << 2500;
+        QTest::newRow("answers the list of printers with 404 Not Found") << Misbehaviour::NoPrinterListHere << notAPrintServer << 0 << 2500;
         QTest::newRow("answers once, then keeps silent") << Misbehaviour::AnswersOnceThenSilent << stillGoing() << kAllowedMs << 5000;
         // before the page went: no page to come out
         QTest::newRow("hangs up as the job comes") << Misbehaviour::HangsUpOnTheJob << notTaken << 0 << 2500;
         // the page may have gone whole before the server went
-        QTest::newRow("hangs up as the page comes") << Misbehaviour::HangsUpOnThePage << perhapsPrinted(QStringLiteral("The print server closed the connection while the page went to it.")) << 0 << 2500;
+        const QString noAnswerRead = perhapsPrinted(QStringLiteral("No answer that could be read came from the print server while the page went to it."));
+        QTest::newRow("hangs up as the page comes") << Misbehaviour::HangsUpOnThePage << noAnswerRead << 0 << 2500;
+        QTest::newRow("answers the page with a web page") << Misbehaviour::HtmlForThePage << noAnswerRead << 0 << 2500;
+        QTest::newRow("answers the page with bytes that are no answer") << Misbehaviour::StrayBytesForThePage << noAnswerRead << 0 << 2500;
+        // An error for the page is an error whatever became of the page: the job is cancelled, as
+        // lp cancels it, so that nothing comes out; where it cannot be, the page may.
+        QTest::newRow("answers the whole page as a gateway with an error") << Misbehaviour::GatewayErrorOnThePage << notPrinted(QStringLiteral("the printer \"PDF\" did not take the page; the print server said \"Unknown\".")) << 0 << 2500;
+        QTest::newRow("answers the whole page with an error, and keeps the job") << Misbehaviour::KeepsTheJobItRefused << perhapsPrinted(QStringLiteral("The print server said \"The printer broke down.\" once the page had gone to it, and the job could not be cancelled.")) << 0 << 2500;
+        QTest::newRow("asks who is printing the page") << Misbehaviour::AsksWhoPrintsThePage << notPrinted(QStringLiteral("the printer \"PDF\" asks who is printing, and this program cannot sign in.")) << 0 << 2500;
         // the server's own words, as lp gives them
         QTest::newRow("answers the job: not authorized") << Misbehaviour::RefusesTheJob << notPrinted(QStringLiteral("the printer \"PDF\" did not take the page; the print server said \"client-error-forbidden\".")) << 0 << 2500;
+        QTest::newRow("answers the job: this user may not print") << Misbehaviour::NotAllowedToPrint << notPrinted(QStringLiteral("the printer \"PDF\" does not let this user print; the print server said \"Not allowed to print.\"")) << 0 << 2500;
+        // Words of any length are cut to fit the screen; none is ever read as the helper's own,
+        // not even after a line's end.
+        QTest::newRow("answers the job in one long word") << Misbehaviour::RefusesInALongWord << notPrinted(QStringLiteral("the printer \"PDF\" did not take the page; the print server said \"") + QString(48, u'W') + QStringLiteral("\u2026\".")) << 0 << 2500;
+        QTest::newRow("answers the job in words and a line of the helper's") << Misbehaviour::RefusesInTwoLines << notPrinted(QStringLiteral("the printer \"PDF\" did not take the page; the print server said \"Refused taken\".")) << 0 << 2500;
         QTest::newRow("answers the job: 403 Forbidden") << Misbehaviour::ForbidsTheJob << notPrinted(QStringLiteral("the printer \"PDF\" did not take the page; the print server said \"Forbidden\".")) << 0 << 2500;
         QTest::newRow("closes after each answer") << Misbehaviour::ClosesAfterAnswering << printed << 0 << 2500;
         QTest::newRow("drips a byte every 0.2 s") << Misbehaviour::DripsSlowly << silent << kAllowedMs << 5000;
@@ -470,6 +489,14 @@ private Q_SLOTS:
                                 .arg(earliestMs)
                                 .arg(latestMs)));
         QCOMPARE(printMessage(r), told);
+        if (const QMessageBox* message = printFailedMessage(r)) {
+            // whole on the screen, whatever the server said
+            const QRect screen = message->screen()->availableGeometry();
+            QVERIFY2(message->width() <= screen.width() && message->height() <= screen.height(),
+                     qPrintable(QStringLiteral("a message of %1 x %2 on a screen of %3 x %4")
+                                    .arg(message->width()).arg(message->height())
+                                    .arg(screen.width()).arg(screen.height())));
+        }
         QCOMPARE(r->width(), 840);
         for (Image* button : {r->SaveResults, r->PrintResults, r->ExitButton})
             QVERIFY(button->isVisible());
@@ -477,6 +504,13 @@ private Q_SLOTS:
             return;
         // one page where it printed, none where the pupil is told it did not
         QCOMPARE(fake->jobsTaken(), told.isEmpty() ? 1 : 0);
+        // Where it was not printed, no job the server made is left behind: each is cancelled, as
+        // lp cancels it. Where the page may still come out, it is left to, unless the server
+        // answered it with an error, when the job could not be cancelled.
+        if (told.startsWith(QStringLiteral("Not Printed")))
+            QCOMPARE(fake->cancelsAsked(), fake->jobsMade());
+        else if (!told.isEmpty())
+            QCOMPARE(fake->cancelsAsked(), told.contains(QStringLiteral("could not be cancelled")) ? 1 : 0);
         const QByteArray nameKept = startWithin(QStringLiteral("Results - ") + kLongPupil, 255);
         QVERIFY2(nameKept.size() < 255, "the name's letters do not straddle the cut");
         for (const QByteArray& jobName : fake->jobNames()) {
@@ -599,6 +633,36 @@ private Q_SLOTS:
         QCOMPARE(fake.jobsTaken(), 1);
     }
 
+    // The helper names the paper before the printer, so that the page is drawn on the paper
+    // however the lines come to the program; and what a print server says, over as many lines as
+    // it likes, is never read as a line of the helper's own.
+    void theHelperTellsWhatItReachesInOrder_data()
+    {
+        QTest::addColumn<Misbehaviour>("server");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("printed") << Misbehaviour::None << QByteArray("paper iso_a5_148x210mm\nfound PDF\nsending\njob\nsent\ntaken\n");
+        QTest::newRow("refused in two lines") << Misbehaviour::RefusesInTwoLines << QByteArray("paper iso_a5_148x210mm\nfound PDF\nsending\nfailed 1024 200 Refused taken\n");
+    }
+    void theHelperTellsWhatItReachesInOrder()
+    {
+        QFETCH(Misbehaviour, server);
+        QFETCH(QByteArray, said);
+        FakePrintServer fake(server);
+        QVERIFY(fake.isReady());
+        PrintServerNamed named(fake.name());
+        QProcess helper;
+        helper.start(ProgramFile(QString::fromLatin1(PrintHelperProtocol::kProgram)),
+                     {QStringLiteral("Results - In Order")});
+        QVERIFY(helper.waitForStarted());
+        QByteArray output = outputUntil(helper, "found PDF\n", 30000);
+        const QByteArray page("%PDF-1.4 a page\n");
+        helper.write(QByteArray::number(page.size()) + '\n' + page);
+        helper.closeWriteChannel();
+        QVERIFY(helper.waitForFinished(30000));
+        output += helper.readAllStandardOutput();
+        QCOMPARE(output, said);
+    }
+
     // The program may end while its helper waits for the print server to make the job: the
     // helper, whose reports then go nowhere, goes on, and the page is taken once the server
     // answers.
@@ -649,6 +713,13 @@ private Q_SLOTS:
         QTest::newRow("CUPS_ENCRYPTION=Required, a server that makes no encrypted connection") << QStringList{"CUPS_ENCRYPTION=Required"} << QByteArray() << false << notPrinted(QStringLiteral("the print settings ask for an encrypted connection, and the print server did not make one."));
         QTest::newRow("CUPS_SERVER names a computer that is not there") << QStringList{"CUPS_SERVER=printserver.invalid"} << QByteArray() << true << notFound;
         QTest::newRow("client.conf names a computer that is not there") << QStringList{"CUPS_SERVER="} << QByteArray("ServerName printserver.invalid\n") << true << notFound;
+        // the name as the settings write it, though the print system reads a port off its end
+        QTest::newRow("CUPS_SERVER=::1, an address without its brackets") << QStringList{"CUPS_SERVER=::1"} << QByteArray() << true << notPrinted(QStringLiteral("the print server's name \"::1\" cannot be found."));
+        QTest::newRow("CUPS_SERVER=fe80::1, an address without its brackets") << QStringList{"CUPS_SERVER=fe80::1"} << QByteArray() << true << notPrinted(QStringLiteral("the print server's name \"fe80::1\" cannot be found."));
+        // in a network of its own, where nothing listens: one answer however the server is named
+        const QString notRunning = notPrinted(QStringLiteral("the print server is not running."));
+        QTest::newRow("CUPS_SERVER names a port where nothing listens") << QStringList{"CUPS_SERVER=localhost:631"} << QByteArray() << true << notRunning;
+        QTest::newRow("client.conf names a port where nothing listens") << QStringList{"CUPS_SERVER="} << QByteArray("ServerName localhost:631\n") << true << notRunning;
     }
     void whatThePrintSettingsAskThatCannotBeHadIsTold()
     {
