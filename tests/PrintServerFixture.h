@@ -843,14 +843,20 @@ private:
     bool m_ready = false;
 };
 
-// Stands between the program and a real print server, and hands on each piece of every answer
-// of the server a given time after it came (a server far away, or a busy one); where a rate is
-// given, as slowly as a link of that many bytes a second, both ways.
-class DelayingProxy : public ServerThread
+// Stands between the program and a real print server, named by name(): each connection of the
+// program's is handed to relay() with a connection of its own to the server.
+class Proxy : public ServerThread
 {
 public:
-    DelayingProxy(const QByteArray& server, std::chrono::milliseconds delay, int bytesPerSecond = 0)
-        : m_server(server), m_delay(delay), m_bytesPerSecond(bytesPerSecond)
+    explicit Proxy(const QByteArray& server) : m_server(server) {}
+    ~Proxy() override { stop(); }
+
+    bool isReady() const { return m_ready; }
+    QByteArray name() const { return m_name; }
+
+protected:
+    // Starts serving; call once the class that overrides relay() is made.
+    void listen()
     {
         m_name = m_folder.filePath(QStringLiteral("proxy.sock")).toLocal8Bit();
         const int listener = listenOn(m_name);
@@ -858,10 +864,8 @@ public:
         if (m_ready)
             start(listener);
     }
-    ~DelayingProxy() override { stop(); }
 
-    bool isReady() const { return m_ready; }
-    QByteArray name() const { return m_name; }
+    virtual void relay(int client, int server) = 0;
 
 private:
     void serve(int client) override
@@ -876,6 +880,27 @@ private:
             relay(client, server);
         close(server);
     }
+
+    QByteArray m_server;
+    QTemporaryDir m_folder;
+    QByteArray m_name;
+    bool m_ready = false;
+};
+
+// Hands on each piece of every answer of the server a given time after it came (a server far
+// away, or a busy one); where a rate is given, as slowly as a link of that many bytes a second,
+// both ways.
+class DelayingProxy : public Proxy
+{
+public:
+    DelayingProxy(const QByteArray& server, std::chrono::milliseconds delay, int bytesPerSecond = 0)
+        : Proxy(server), m_delay(delay), m_bytesPerSecond(bytesPerSecond)
+    {
+        listen();
+    }
+    ~DelayingProxy() override { stop(); }
+
+private:
 
     // One way through the link: what came, each piece with the time it is due at the far end.
     struct Way
@@ -906,7 +931,7 @@ private:
 
     // What the client says goes to the server, and what the server says to the client, each in
     // its time.
-    void relay(int client, int server)
+    void relay(int client, int server) override
     {
         Way toServer, toClient;
         char buffer[65536];
@@ -946,53 +971,30 @@ private:
         }
     }
 
-    QByteArray m_server;
     std::chrono::milliseconds m_delay;
     int m_bytesPerSecond;
-    QTemporaryDir m_folder;
-    QByteArray m_name;
-    bool m_ready = false;
 };
 
-// Stands between the program and a real print server as a gateway that hands each request on
-// whole, and the server's answer back; but the page it answers for itself, once the server has
-// it all, with an error of its own (504 Gateway Timeout).
-class GatewayProxy : public ServerThread
+// A gateway that hands each request on whole, and the server's answer back; but the page it
+// answers for itself, once the server has it all, with an error of its own (504 Gateway
+// Timeout).
+class GatewayProxy : public Proxy
 {
 public:
-    explicit GatewayProxy(const QByteArray& server) : m_server(server)
-    {
-        m_name = m_folder.filePath(QStringLiteral("gateway.sock")).toLocal8Bit();
-        const int listener = listenOn(m_name);
-        m_ready = m_folder.isValid() && listener >= 0;
-        if (m_ready)
-            start(listener);
-    }
+    explicit GatewayProxy(const QByteArray& server) : Proxy(server) { listen(); }
     ~GatewayProxy() override { stop(); }
 
-    bool isReady() const { return m_ready; }
-    QByteArray name() const { return m_name; }
-
 private:
-    void serve(int client) override
+    void relay(int client, int server) override
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, m_server.constData(), sizeof address.sun_path);
-        const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (server < 0)
-            return;
-        if (::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            Request request;
-            QByteArray answer;
-            while (readRequest(client, request) && writeAll(server, whole(request))
-                   && readAnswer(server, answer)
-                   && writeAll(client, ippOperation(request.body) == quint16(IppOperation::SendDocument)
-                                           ? QByteArrayLiteral("HTTP/1.1 504 Gateway Timeout\r\nContent-Length: 0\r\n\r\n")
-                                           : answer)) {
-            }
+        Request request;
+        QByteArray answer;
+        while (readRequest(client, request) && writeAll(server, whole(request))
+               && readAnswer(server, answer)
+               && writeAll(client, ippOperation(request.body) == quint16(IppOperation::SendDocument)
+                                       ? QByteArrayLiteral("HTTP/1.1 504 Gateway Timeout\r\nContent-Length: 0\r\n\r\n")
+                                       : answer)) {
         }
-        close(server);
     }
 
     // The request with its body whole: no waiting for the server to say go on, no chunks.
@@ -1028,11 +1030,7 @@ private:
         return true;
     }
 
-    QByteArray m_server;
     QByteArray m_fromServer;
-    QTemporaryDir m_folder;
-    QByteArray m_name;
-    bool m_ready = false;
 };
 
 } // namespace PrintServerFixture

@@ -153,6 +153,19 @@ QByteArray startWithin(const QString& text, qsizetype bytes)
     return start;
 }
 
+// Starts the print helper as the program does, and hands it a page once it has named the
+// printer: what it said by then.
+QByteArray handAPageToTheHelper(QProcess& helper)
+{
+    helper.start(ProgramFile(QString::fromLatin1(PrintHelperProtocol::kProgram)),
+                 {QStringLiteral("Results - Handed")});
+    const QByteArray said = outputUntil(helper, "found PDF\n", 30000);
+    const QByteArray page("%PDF-1.4 a page\n");
+    helper.write(QByteArray::number(page.size()) + '\n' + page);
+    helper.closeWriteChannel();
+    return said;
+}
+
 // What the program has open, each descriptor with what it is open on.
 QStringList openDescriptors()
 {
@@ -612,14 +625,8 @@ private Q_SLOTS:
         QVERIFY(fake.isReady());
         PrintServerNamed named(fake.name());
         QProcess helper;
-        helper.start(ProgramFile(QString::fromLatin1(PrintHelperProtocol::kProgram)),
-                     {QStringLiteral("Results - Held")});
-        QVERIFY(helper.waitForStarted());
-        QByteArray said = outputUntil(helper, "found PDF\n", 30000);
+        QByteArray said = handAPageToTheHelper(helper);
         QVERIFY2(said.contains("found PDF\n"), said.constData());
-        const QByteArray page("%PDF-1.4 a page\n");
-        helper.write(QByteArray::number(page.size()) + '\n' + page);
-        helper.closeWriteChannel();
         QVERIFY(QTest::qWaitFor([&] { return fake.isHolding(); }, 30000));
 
         QCOMPARE(kill(pid_t(helper.processId()), SIGTERM), 0);
@@ -651,13 +658,7 @@ private Q_SLOTS:
         QVERIFY(fake.isReady());
         PrintServerNamed named(fake.name());
         QProcess helper;
-        helper.start(ProgramFile(QString::fromLatin1(PrintHelperProtocol::kProgram)),
-                     {QStringLiteral("Results - In Order")});
-        QVERIFY(helper.waitForStarted());
-        QByteArray output = outputUntil(helper, "found PDF\n", 30000);
-        const QByteArray page("%PDF-1.4 a page\n");
-        helper.write(QByteArray::number(page.size()) + '\n' + page);
-        helper.closeWriteChannel();
+        QByteArray output = handAPageToTheHelper(helper);
         QVERIFY(helper.waitForFinished(30000));
         output += helper.readAllStandardOutput();
         QCOMPARE(output, said);
