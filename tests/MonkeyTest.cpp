@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <tuple>
 
@@ -564,11 +565,33 @@ quint64 numberFromEnvironment(const char* name, quint64 fallback)
     return ok ? value : fallback;
 }
 
+// The suite's run, and the time it is given: some three times what the sanitizer build takes
+// (5 ms an event), at least Qt Test's five minutes, and as much again for each event of a
+// longer run. ctest's limit follows the same rule (tests/monkey-limit).
+constexpr quint64 kSuiteEvents = 20000;
+constexpr quint64 kMillisecondsPerEvent = 15;
+constexpr quint64 kLeastLimitMilliseconds = 300'000;
+
+quint64 eventsAskedFor() { return numberFromEnvironment("TENFRAME_MONKEY_EVENTS", kSuiteEvents); }
+
 } // namespace
 
 class MonkeyTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Runs before Qt Test reads its limit for a test function, whose five minutes would stop a
+    // long run of the sanitizer build. A limit the caller gives wins.
+    static void initMain()
+    {
+        if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            return;
+        const quint64 events = eventsAskedFor();
+        const quint64 milliseconds =
+            events > quint64(INT_MAX) / kMillisecondsPerEvent ? quint64(INT_MAX) : events * kMillisecondsPerEvent;
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(milliseconds, kLeastLimitMilliseconds)));
+    }
 
 private Q_SLOTS:
     void randomEventsKeepEveryRule()
@@ -577,7 +600,7 @@ private Q_SLOTS:
         const quint64 seed = numberFromEnvironment(
             "TENFRAME_MONKEY_SEED",
             numberFromEnvironment("TENFRAME_MONKEY_DEFAULT_SEED", QRandomGenerator::system()->generate64()));
-        const quint64 events = numberFromEnvironment("TENFRAME_MONKEY_EVENTS", 20000);
+        const quint64 events = eventsAskedFor();
         qInfo("monkey: seed %llu, %llu events (TENFRAME_MONKEY_SEED and TENFRAME_MONKEY_EVENTS replay it)",
               seed, events);
 
