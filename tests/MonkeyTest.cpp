@@ -7,6 +7,7 @@
 #include "app/ProgramFolder.h"
 #include "menu/Main.h"
 #include "practice/TenFrameAct.h"
+#include "report/PrintHelperProtocol.h"
 #include "report/ResultsFile.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -30,6 +32,8 @@
 // Plays the program as a hostile classroom would, through Qt's own event delivery, and checks
 // after every event that nothing is lost or stuck. A failing run is replayed with its seed:
 //   TENFRAME_MONKEY_SEED=<seed> TENFRAME_MONKEY_EVENTS=<count> tests/MonkeyTest
+// Where the test command's print server is up, Print Results prints for real; elsewhere it
+// finds no print helper, and no print server is asked.
 
 namespace {
 
@@ -574,6 +578,88 @@ constexpr quint64 kLeastLimitMilliseconds = 300'000;
 
 quint64 eventsAskedFor() { return numberFromEnvironment("TENFRAME_MONKEY_EVENTS", kSuiteEvents); }
 
+// A printer of the monkey's own on the test command's print server (tools/cups.sh), chosen
+// through LPDEST, with its pages in a folder of the monkey's: the print tests that run beside
+// it see no job of the monkey's on their printers, nor its pages among theirs. It goes at the
+// end with any job still on it, so that nothing of the monkey's is left for the server.
+class MonkeyPrinter
+{
+public:
+    // The server's variables are those that tools/cups.sh exports; without them the machine's
+    // own print server would be the one found.
+    static bool serverIsUp()
+    {
+        return !qEnvironmentVariableIsEmpty("CUPS_SERVER") && !qEnvironmentVariableIsEmpty("TENFRAME_PDF_DIR");
+    }
+
+    MonkeyPrinter() : m_name(QStringLiteral("Monkey%1").arg(QCoreApplication::applicationPid())) {}
+    ~MonkeyPrinter()
+    {
+        if (!m_added)
+            return;
+        run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_name});
+        if (m_lpdest)
+            qputenv("LPDEST", *m_lpdest);
+        else
+            qunsetenv("LPDEST");
+    }
+
+    // Why the printer could not be added, or an empty text.
+    QString add()
+    {
+        if (!m_pages.isValid())
+            return QStringLiteral("no folder for the printed pages");
+        const QString said = run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_name, QStringLiteral("-v"),
+                                                             QStringLiteral("tenframe:") + m_pages.path(), QStringLiteral("-E")});
+        if (!said.isEmpty())
+            return said;
+        m_added = true;
+        if (qEnvironmentVariableIsSet("LPDEST"))
+            m_lpdest = qgetenv("LPDEST");
+        qputenv("LPDEST", m_name.toUtf8());
+        return {};
+    }
+
+    // The pages printed, counted once the jobs sent last have come out.
+    QString printed() const
+    {
+        const bool done = QTest::qWaitFor([this] { return queue().isEmpty(); }, 30000);
+        const auto pages = QDir(m_pages.path()).entryList({QStringLiteral("job-*.pdf")}, QDir::Files).size();
+        return QStringLiteral("%1 pages printed%2").arg(pages).arg(done ? QString() : QStringLiteral(", and jobs still waiting"));
+    }
+
+private:
+    // What the tool said where it failed, or an empty text.
+    static QString run(const QString& tool, const QStringList& arguments, QByteArray* output = nullptr)
+    {
+        QProcess process;
+        process.start(tool, arguments);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            return QStringLiteral("%1 did not end").arg(tool);
+        }
+        if (output)
+            *output = process.readAllStandardOutput();
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return QStringLiteral("%1 failed: %2").arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+        return {};
+    }
+
+    QByteArray queue() const
+    {
+        QByteArray listed;
+        if (!run(QStringLiteral("lpstat"), {QStringLiteral("-o"), m_name}, &listed).isEmpty())
+            return QByteArrayLiteral("?");
+        return listed.trimmed();
+    }
+
+    QString m_name;
+    QTemporaryDir m_pages;
+    bool m_added = false;
+    std::optional<QByteArray> m_lpdest;
+};
+
 } // namespace
 
 class MonkeyTest : public QObject
@@ -607,6 +693,21 @@ private Q_SLOTS:
         QTemporaryDir programFolder;
         QVERIFY(programFolder.isValid());
         setProgramFolder(programFolder.path());
+        // The print helper lies beside the program, as installed; the build has it in its own
+        // folder, above the tests'.
+        std::optional<MonkeyPrinter> printer;
+        if (MonkeyPrinter::serverIsUp()) {
+            const QString helper = QLatin1String(PrintHelperProtocol::kProgram);
+            const QString buildFolder = qEnvironmentVariable(
+                "TENFRAME_BUILD_DIR", QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+            const QString built = QDir(buildFolder).filePath(helper);
+            QVERIFY2(QFileInfo(built).isExecutable(), qPrintable(built + QStringLiteral(" is not there")));
+            QVERIFY(QFile::link(built, QDir(programFolder.path()).filePath(helper)));
+            printer.emplace();
+            const QString why = printer->add();
+            QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("the print server named by CUPS_SERVER took no "
+                                                              "printer of the monkey's: ") + why));
+        }
         FakeSound sound;
         UrlCatcher browser;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
@@ -632,7 +733,8 @@ private Q_SLOTS:
                                      .arg(i)
                                      .arg(fault, monkey.lastEvents())));
         }
-        qInfo("monkey: %s; %d web site visits", qPrintable(monkey.figures()), browser.visits);
+        const QString printed = printer ? printer->printed() : QStringLiteral("no print server");
+        qInfo("monkey: %s; %d web site visits; %s", qPrintable(monkey.figures()), browser.visits, qPrintable(printed));
     }
 };
 
