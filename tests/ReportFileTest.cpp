@@ -17,8 +17,10 @@
 
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include <dlfcn.h>
@@ -156,6 +158,15 @@ struct FailingClose
     int error;
 };
 std::optional<FailingClose> g_failingClose;
+
+// The processor time this thread has taken so far, in nanoseconds: what a piece of work costs,
+// whatever else the machine is running meanwhile.
+qint64 threadProcessorTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 QByteArray pathOf(int fd)
 {
@@ -714,41 +725,79 @@ private Q_SLOTS:
 
     // Glitch text pasted as a prank, a letter and thousands of combining marks, saves in time in
     // step with its length: the first marks after a letter are composed with it, the rest are
-    // written as marks.
+    // written as marks. The save of the whole name is weighed against the save of a sixteenth
+    // of it, in the same run and in the processor time of this thread: a busy machine or a
+    // sanitizer build slows both alike. Time in step with the name makes the whole cost about 16
+    // times the sixteenth; time that grows with the square of a run of marks, as composing a
+    // whole run does, makes it nearer 256.
     void longRunsOfMarksSaveInTimeInStepWithTheName_data()
     {
-        QTest::addColumn<QString>("name");
+        // the name: start, then repeated as many times as given
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<int>("times");
         QTest::addColumn<QByteArray>("nameBytes");
         // acute above and grave below in turn, which composing puts in order anew
         const QString marks = QStringLiteral("\u0301\u0316");
         QTest::newRow("one letter, 32,000 marks")
-            << "a" + marks.repeated(16000) << "\xE1" + QByteArray(31999, '?');
+            << QStringLiteral("a") << marks << 16000 << "\xE1" + QByteArray(31999, '?');
         // the name box's 32,767 characters
         QTest::newRow("letters of 30 marks each")
-            << ("a" + marks.repeated(15)).repeated(1057)
+            << QString() << "a" + marks.repeated(15) << 1057
             << ("\xE1" + QByteArray(29, '?')).repeated(1057);
     }
     void longRunsOfMarksSaveInTimeInStepWithTheName()
     {
-        QFETCH(QString, name);
+        QFETCH(QString, start);
+        QFETCH(QString, repeated);
+        QFETCH(int, times);
         QFETCH(QByteArray, nameBytes);
-        ResultsReport report;
-        report.pupilName = name;
-        report.dateText = kDate;
-        report.timeText = kTime;
+        constexpr int part = 16;
+        // four times what time in step with the name gives, a quarter of what its square gives
+        constexpr int mostTimes = 4 * part;
+        ResultsReport whole;
+        whole.pupilName = start + repeated.repeated(times);
+        whole.dateText = kDate;
+        whole.timeText = kTime;
+        ResultsReport sixteenth = whole;
+        sixteenth.pupilName = start + repeated.repeated(times / part);
 
-        QElapsedTimer clock;
-        clock.start();
-        const QString failure = WriteResultsFile(m_folder->path(), ResultsFileName(report),
-                                                 ResultsFileContents(report));
-        const qint64 elapsed = clock.elapsed();
+        // each the least of its tries
+        qint64 wholeTime = std::numeric_limits<qint64>::max();
+        qint64 partTime = std::numeric_limits<qint64>::max();
+        const auto inStep = [&] { return wholeTime < mostTimes * partTime; };
+        // A sound save is through at the first try. Another is made only where the whole looks
+        // too slow by less than twice the bound, as a busy machine may make a try look, and a
+        // save that takes its square's time (seconds, at 32,000 marks) is not made again.
+        const auto worthAnotherTry = [&] {
+            return !inStep() && wholeTime < 2 * mostTimes * partTime;
+        };
+        for (int round = 0; round < 5 && (round == 0 || worthAnotherTry()); ++round) {
+            for (auto [report, least] :
+                 {std::pair{&sixteenth, &partTime}, std::pair{&whole, &wholeTime}}) {
+                const qint64 began = threadProcessorTime();
+                const QString failure = WriteResultsFile(m_folder->path(),
+                                                         ResultsFileName(*report),
+                                                         ResultsFileContents(*report));
+                *least = std::min(*least, threadProcessorTime() - began);
+                QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            }
+        }
+        const QString took = QStringLiteral("the whole name took %1 times the time of a sixteenth "
+                                            "of it (%2 ms against %3 ms)")
+                                 .arg(double(wholeTime) / double(partTime), 0, 'f', 1)
+                                 .arg(double(wholeTime) / 1e6, 0, 'f', 1)
+                                 .arg(double(partTime) / 1e6, 0, 'f', 1);
+        qInfo("%s", qPrintable(took));
+        QVERIFY2(inStep(), qPrintable(took + QStringLiteral(", not under %1").arg(mostTimes)));
 
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        // well under 0.1 s on a machine at rest; the bound leaves room for a busy one
-        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        const QStringList files = savedFiles();
-        QCOMPARE(files.size(), 1);
-        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(files[0]));
+        const QString wholeFile = ResultsFileName(whole);
+        QStringList files = savedFiles();
+        files.sort();
+        QStringList saved{wholeFile, ResultsFileName(sixteenth)};
+        saved.sort();
+        QCOMPARE(files, saved);
+        const QByteArray bytes = readAll(QDir(resultsFolder()).filePath(wholeFile));
         QCOMPARE(bytes.left(bytes.indexOf("\r\n")),
                  "Ten Frame Practice - " + nameBytes + "-" + kDate.toLatin1());
     }
