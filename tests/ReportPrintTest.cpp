@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstddef>
 #include <condition_variable>
 #include <functional>
 #include <csignal>
@@ -27,6 +28,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace ReportFixture;
@@ -166,12 +169,31 @@ QByteArray handAPageToTheHelper(QProcess& helper)
     return said;
 }
 
-// What the program has open, each descriptor with what it is open on.
-QStringList openDescriptors()
+// Whether the descriptor is a socket of the fake print server at that path: its listening
+// socket or its end of a connection, which both take the server's own address.
+bool isFakeServersEnd(int fd, const QByteArray& serverPath)
+{
+    sockaddr_un address{};
+    socklen_t size = sizeof address;
+    return !serverPath.isEmpty()
+           && getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0
+           && address.sun_family == AF_UNIX && size > offsetof(sockaddr_un, sun_path)
+           && QByteArray(address.sun_path) == serverPath;
+}
+
+// What the program has open, each descriptor with what it is open on. Where a fake print
+// server's path is given, that server's own sockets are left out: it runs in the test program,
+// and closes its end of a connection only when it sees the helper go, which may be after the
+// click has come back.
+QStringList openDescriptors(const QByteArray& fakeServer = {})
 {
     QStringList open;
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        // Asked before the link is read: a connection that the server closes in between is
+        // then missing from both, never listed as a socket of no one's.
+        if (isFakeServersEnd(fd.toInt(), fakeServer))
+            continue;
         // the listing's own, gone by now
         const QString target = QFile::symLinkTarget(fds.filePath(fd));
         if (!target.isEmpty())
@@ -763,7 +785,8 @@ private Q_SLOTS:
         MarkTenFrame* r = findWindow<MarkTenFrame>();
         CLICK(r->PrintResults); // the first print sets up what every print shares
         QVERIFY(!printFailedMessage(r));
-        const QStringList descriptors = openDescriptors();
+        // what the program holds, not the fake server, whose last connection may still be open
+        const QStringList descriptors = openDescriptors(fake.name());
         const qsizetype threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
         for (int print = 2; print <= 50; ++print) {
             CLICK(r->PrintResults);
@@ -772,7 +795,8 @@ private Q_SLOTS:
         }
         QCOMPARE(fake.jobsTaken(), 50);
         QTRY_VERIFY2(childProcesses().isEmpty(), qPrintable(childProcesses().join(u' ')));
-        QTRY_VERIFY2(openDescriptors() == descriptors, qPrintable(differences(openDescriptors(), descriptors)));
+        QTRY_VERIFY2(openDescriptors(fake.name()) == descriptors,
+                     qPrintable(differences(openDescriptors(fake.name()), descriptors)));
         QCOMPARE(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), threads);
     }
 
