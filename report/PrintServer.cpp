@@ -71,7 +71,8 @@ QString shortened(const QString& words)
     QString kept;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& word : longWord.globalMatch(words)) {
-        kept += words.mid(from, word.capturedStart() - from) + startOf(word.captured(), kLongestWord);
+        kept += words.mid(from, word.capturedStart() - from)
+                + startOf(word.captured(), kLongestWord);
         from = word.capturedEnd();
     }
     kept += words.mid(from);
@@ -138,8 +139,8 @@ PrintOutcome inWords(const Result& result)
         return notPrinted(QStringLiteral("the print server closed the connection, or answered with "
                                          "something that could not be read."));
     case Outcome::ErrorAnswer:
-        return notPrinted(
-            QStringLiteral("the print server answered with an error (%1).").arg(shortened(result.error)));
+        return notPrinted(QStringLiteral("the print server answered with an error (%1).")
+                              .arg(shortened(result.error)));
     case Outcome::SignIn:
         return notPrinted(printer.isEmpty()
                               ? QStringLiteral("the print server asks who is printing, and this "
@@ -150,7 +151,8 @@ PrintOutcome inWords(const Result& result)
     case Outcome::NotAllowed:
         return notPrinted((printer.isEmpty() ? QStringLiteral("the print server")
                                              : QStringLiteral("the printer \"%1\"").arg(printer))
-                          + QStringLiteral(" does not let this user print") + serverSaid(result.error));
+                          + QStringLiteral(" does not let this user print")
+                          + serverSaid(result.error));
     case Outcome::Encryption:
         return notPrinted(QStringLiteral("the print server asks for an encrypted connection, and "
                                          "this program could not make one."));
@@ -172,12 +174,14 @@ PrintOutcome inWords(const Result& result)
     case Outcome::CutOff:
         return perhaps(QStringLiteral("No answer that could be read came from the print server "
                                       "while the page went to it."));
-    case Outcome::NotCancelled:
-        return perhaps((result.error.isEmpty()
-                            ? QStringLiteral("The print server answered with an error")
-                            : QStringLiteral("The print server said \"%1\"").arg(shortened(result.error)))
-                       + QStringLiteral(" once the page had gone to it, and the job could not be "
-                                        "cancelled."));
+    case Outcome::NotCancelled: {
+        const QString answered =
+            result.error.isEmpty()
+                ? QStringLiteral("The print server answered with an error")
+                : QStringLiteral("The print server said \"%1\"").arg(shortened(result.error));
+        return perhaps(answered + QStringLiteral(" once the page had gone to it, and the job could "
+                                                 "not be cancelled."));
+    }
     case Outcome::HelperStopped:
         break;
     }
